@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <source_location>
+#include <string>
+#include <string_view>
+
+/// The client's log: a stream of records that goes to stderr and to every open `Tap`. Safe on any thread.
+namespace orvenda::log {
+
+enum class Kind : std::uint8_t { Log, Assert, Warning, Error, Exception };
+
+struct Record {
+    std::string text;    ///< May hold colour mark-up, which stderr does not show.
+    std::string origin;  ///< The file, line and function that wrote it.
+    Kind kind = Kind::Log;
+};
+
+void Write(Kind kind, std::string_view text, std::source_location where = std::source_location::current());
+void Info(std::string_view text, std::source_location where = std::source_location::current());
+void Warning(std::string_view text, std::source_location where = std::source_location::current());
+void Error(std::string_view text, std::source_location where = std::source_location::current());
+
+/// Switches the copy on stderr on or off; it starts on.
+void EchoToStderr(bool echo);
+
+/// Hears every record for as long as it lives, on the thread that wrote it. What a listener itself logs reaches no tap.
+class Tap {
+public:
+    explicit Tap(std::function<void(const Record&)> listener);
+    ~Tap();
+    Tap(const Tap&) = delete;
+    Tap& operator=(const Tap&) = delete;
+
+private:
+    friend void Write(Kind, std::string_view, std::source_location);
+    std::function<void(const Record&)> _listener;
+};
+
+}  // namespace orvenda::log
