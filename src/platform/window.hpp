@@ -72,6 +72,7 @@ public:
     virtual ~Window() = default;
 
     virtual PixelSize Size() const = 0;
+    virtual void Resize(PixelSize size) = 0;
     virtual void SetIcon(const Bitmap& icon) = 0;
 
     /// Appends what has happened since the last call. Allocates nothing when nothing has.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace orvenda {
+
+/// What is chosen when the client is built or started. config/orvenda.toml holds and explains the values.
+///
+/// A new setting is a field here, a line in that file, and a line in the table of app/settings_file.cpp.
+struct BuildSettings {
+    std::string version = "1.0.0";
+    bool isDevelopmentBuild = false;  ///< The diagnostics overlay is active.
+    bool sandbox = false;             ///< Sign-in providers, purchases and videos are simulated.
+
+    std::string serverUrl;  ///< The REST base: an origin without a closing slash.
+    std::string socketUrl;  ///< The WebSocket origin, on the same host.
+    std::string caFile;     ///< Certificates to trust in place of the system's; may be empty.
+    std::string pingAddress;
+    std::string errorLogSecret;
+
+    bool devMode = false;
+    std::string developmentDeviceId;
+    std::string pushAppId;
+};
+
+/// The settings of this run. The app fills them before the first scene loads; a test sets those that it needs.
+inline BuildSettings& CurrentBuild() {
+    static BuildSettings settings;
+    return settings;
+}
+
+}  // namespace orvenda

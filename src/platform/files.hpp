@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvenda::platform {
+
+/// Whole files in the data folder, which only their owner may read. Safe on any thread.
+///
+/// A path is relative, such as "Gifts/rose.png". One that is not (see `IsDataPath`) names no file: it cannot be read
+/// or written.
+class Files {
+public:
+    virtual ~Files() = default;
+
+    virtual bool Exists(std::string_view path) const = 0;
+    /// Nothing when the file is missing or cannot be read.
+    virtual std::optional<std::string> Read(std::string_view path) const = 0;
+    /// Replaces the file in one step, so that a crash leaves the old bytes or the new, and makes missing folders.
+    /// A failure is logged and gives false.
+    virtual bool Write(std::string_view path, std::string_view bytes) = 0;
+};
+
+/// Whether `path` stays inside the data folder: it has no NUL and no step that is empty, "." or "..".
+bool IsDataPath(std::string_view path);
+
+/// Opens the data folder, and makes it when it is missing. Throws `std::runtime_error` when that fails.
+std::unique_ptr<Files> OpenFiles(const std::string& dataFolder);
+
+/// The bytes of any file on the machine; nothing when it cannot be read. Safe on any thread.
+std::optional<std::string> ReadFile(const std::string& path);
+
+}  // namespace orvenda::platform

@@ -1,0 +1,16 @@
+#include "platform/services.hpp"
+
+#include "platform/audio.hpp"
+#include "platform/device.hpp"
+#include "platform/files.hpp"
+#include "platform/preferences.hpp"
+#include "platform/secrets.hpp"
+#include "platform/window.hpp"
+
+namespace orvenda::platform {
+
+Services::Services() = default;
+Services::Services(Services&&) noexcept = default;
+Services::~Services() = default;
+
+}  // namespace orvenda::platform
