@@ -1,0 +1,67 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/geometry.hpp"
+
+namespace orvenda {
+
+class Batcher;
+class Page;
+
+/// The half of the plane in which `Dot(normal, point) >= offset`.
+struct HalfPlane {
+    Vec2 normal;
+    float offset = 0;
+
+    constexpr float Distance(Vec2 point) const { return Dot(normal, point) - offset; }
+    /// All that lies to the left of the way from `from` to `to`.
+    static constexpr HalfPlane LeftOf(Vec2 from, Vec2 to) {
+        const Vec2 normal{from.y - to.y, to.x - from.x};
+        return {normal, Dot(normal, from)};
+    }
+};
+
+struct Corner {
+    Vec2 position;
+    Vec2 uv;
+    Color color;
+};
+
+/// What a graphic draws with, in its node's local space. Groups' alpha and masks are applied on the way to the batcher.
+class Painter {
+public:
+    explicit Painter(Batcher& batcher) : _batcher(batcher) {}
+
+    /// `uv.min` goes to the top left of `rect`. A null page is plain colour.
+    void Quad(const Page* page, const Rect& rect, const Rect& uv, Color color);
+    /// A convex polygon.
+    void Polygon(const Page* page, std::span<const Corner> corners);
+
+    /// Cuts what is drawn from now on to these half-planes of local space, in place of those given before.
+    void CutTo(std::span<const HalfPlane> planes);
+    /// Adds light instead of covering, from now on.
+    void SetAdditive(bool additive) { _additive = additive; }
+
+    /// False when nothing of `rect` can show, so that costly drawing can be skipped.
+    bool CanShow(const Rect& rect) const;
+    const Transform& ToCanvas() const { return _toCanvas; }
+
+    /// Turns to the next graphic. `masks` are in canvas space.
+    void Begin(const Transform& toCanvas, float alpha, std::span<const HalfPlane> masks);
+
+private:
+    void Cut(const HalfPlane& plane);
+
+    Batcher& _batcher;
+    Transform _toCanvas;
+    float _alpha = 1;
+    bool _additive = false;
+    std::span<const HalfPlane> _masks;
+    std::vector<HalfPlane> _cuts;
+    std::vector<Corner> _polygon;
+    std::vector<Corner> _spare;
+};
+
+}  // namespace orvenda

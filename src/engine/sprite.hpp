@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/geometry.hpp"
+
+namespace orvenda {
+
+namespace platform {
+class Texture;
+struct Bitmap;
+}  // namespace platform
+
+/// A texture that pictures or glyphs share. It draws nothing until it has pixels.
+class Page {
+public:
+    Page();
+    ~Page();
+
+    /// Replaces all pixels, at any size.
+    void Upload(const platform::Bitmap& pixels);
+    /// Replaces the pixels under `patch`, whose top left corner goes to (x, y).
+    void Patch(int x, int y, const platform::Bitmap& patch);
+    const platform::Texture* GetTexture() const { return _texture.get(); }
+
+    /// Grows with every change to any page, which makes the frame be drawn again.
+    static unsigned Revision();
+
+private:
+    std::unique_ptr<platform::Texture> _texture;
+};
+
+/// A rectangle of a page.
+struct Picture {
+    std::shared_ptr<Page> page;
+    Rect uv{{0, 0}, {1, 1}};  ///< `min` is the picture's top left corner, `max` its bottom right.
+    Vec2 size;                ///< Its own size in canvas units.
+    Insets slice;             ///< The borders that keep their size when it is stretched, in canvas units.
+};
+
+/// What images show; null is no picture.
+using Sprite = std::shared_ptr<const Picture>;
+
+/// A sprite on a page of its own, for a downloaded picture. Main thread only.
+Sprite MakeSprite(const platform::Bitmap& pixels);
+
+}  // namespace orvenda
