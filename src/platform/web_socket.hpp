@@ -8,7 +8,7 @@
 namespace orvenda::platform {
 
 /// What a WebSocket reports. All five must be set. They are called in order and one at a time, on the transport's
-/// receive thread, and may call the socket back, though not destroy it.
+/// receive thread and never inside a call on the socket. They may call the socket back, though not destroy it.
 struct WebSocketEvents {
     std::function<void()> onOpened;
     std::function<void(const std::string& reason)> onError;

@@ -1,0 +1,143 @@
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "net/json_value.hpp"
+
+namespace orvenda {
+
+/// Builds nodes straight from the parser's events: one pass, and the depth is refused before it costs any stack.
+class JsonNode::Reader final : public nlohmann::json::json_sax_t {
+public:
+    JsonNode root;
+
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(value); }
+    bool number_unsigned(number_unsigned_t value) override {
+        return std::in_range<std::int64_t>(value) ? Add(static_cast<std::int64_t>(value))
+                                                  : Add(static_cast<double>(value));
+    }
+    bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+    bool string(string_t& value) override { return Add(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool key(string_t& name) override {
+        _open.back().members.push_back({.key = std::move(name)});
+        return true;
+    }
+    bool start_object(std::size_t) override { return Open(); }
+    bool start_array(std::size_t) override { return Open(); }
+    bool end_object() override { return Add(Object(Close().members)); }
+    bool end_array() override { return Add(Array(Close().elements)); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
+
+private:
+    struct Container {
+        std::vector<JsonNode> elements;
+        std::vector<JsonMember> members;
+    };
+
+    bool Open() {
+        _open.emplace_back();
+        return _open.size() <= kMaxDepth;
+    }
+
+    Container Close() {
+        Container closed = std::move(_open.back());
+        _open.pop_back();
+        return closed;
+    }
+
+    bool Add(JsonNode value) {
+        if (_open.empty()) {
+            root = std::move(value);
+        } else if (Container& parent = _open.back(); parent.members.empty()) {
+            parent.elements.push_back(std::move(value));
+        } else {
+            parent.members.back().value = std::move(value);
+        }
+        return true;
+    }
+
+    std::vector<Container> _open;
+};
+
+class JsonNode::Writer {
+public:
+    struct Style {
+        bool asciiOnly = false;
+        bool indented = false;
+    };
+
+    static std::string Print(const JsonNode& node, Style style) {
+        Writer writer{style};
+        if (node.Exists()) writer.Write(node);
+        return std::move(writer._text);
+    }
+
+private:
+    explicit Writer(Style style) : _style(style) {}
+
+    void Write(const JsonNode& node) {
+        switch (node.GetKind()) {
+            case Kind::Absent:
+            case Kind::Null: _text += "null"; break;
+            case Kind::Bool: _text += node.Bool() ? "true" : "false"; break;
+            case Kind::Integer: _text += std::to_string(node.Int64()); break;
+            case Kind::Real: WriteScalar(node.Double()); break;
+            case Kind::String: WriteScalar(node.String()); break;
+            case Kind::Array: WriteAll('[', node.Elements(), ']'); break;
+            case Kind::Object: WriteAll('{', node.Members(), '}'); break;
+        }
+    }
+
+    void Write(const JsonMember& member) {
+        WriteScalar(member.key);
+        _text += _style.indented ? ": " : ":";
+        Write(member.value);
+    }
+
+    void WriteScalar(const nlohmann::json& scalar) {
+        _text += scalar.dump(-1, ' ', _style.asciiOnly, nlohmann::json::error_handler_t::replace);
+    }
+
+    template <class Item>
+    void WriteAll(char open, std::span<const Item> items, char close) {
+        _text += open;
+        ++_depth;
+        for (const Item& item : items) {
+            if (&item != items.data()) _text += ',';
+            BreakLine();
+            Write(item);
+        }
+        --_depth;
+        if (!items.empty()) BreakLine();
+        _text += close;
+    }
+
+    void BreakLine() {
+        if (_style.indented) _text.append("\n").append(2 * _depth, ' ');
+    }
+
+    Style _style;
+    std::string _text;
+    std::size_t _depth = 0;
+};
+
+JsonNode JsonNode::Parse(std::string_view text) {
+    Reader reader;
+    return nlohmann::json::sax_parse(text, &reader) ? reader.root : JsonNode{};
+}
+
+std::string JsonNode::Text() const {
+    return Writer::Print(*this, {});
+}
+
+std::string JsonNode::AsciiText() const {
+    return Writer::Print(*this, {.asciiOnly = true});
+}
+
+std::string JsonNode::IndentedText() const {
+    return Writer::Print(*this, {.indented = true});
+}
+
+}  // namespace orvenda
