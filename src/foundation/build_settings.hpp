@@ -12,11 +12,11 @@ struct BuildSettings {
     bool isDevelopmentBuild = false;  ///< The diagnostics overlay is active.
     bool sandbox = false;             ///< Sign-in providers, purchases and videos are simulated.
 
-    std::string serverUrl;  ///< The REST base: an origin without a closing slash.
-    std::string socketUrl;  ///< The WebSocket origin, on the same host.
-    std::string caFile;     ///< Certificates to trust in place of the system's; may be empty.
+    std::string serverUrl;  ///< The REST base: an origin without a closing slash. The socket's follows from it.
+    std::string caFile;     ///< Certificates to trust beside the system's; may be empty.
     std::string pingAddress;
     std::string errorLogSecret;
+    std::string badgeRewardsPath;  ///< Under "/api/". While it is empty the request is not sent.
 
     bool devMode = false;
     std::string developmentDeviceId;

@@ -11,6 +11,8 @@
 #include "engine/component.hpp"
 #include "engine/signal.hpp"
 #include "engine/sprite.hpp"
+#include "foundation/account.hpp"
+#include "foundation/settings.hpp"
 #include "net/json.hpp"
 
 namespace orvenda {
@@ -20,23 +22,6 @@ struct SignInResult;
 }
 
 class Connection;
-
-/// The player's figures, from the login reply or from a refresh.
-struct UserStats {
-    float rate = 0;
-    int outs = 0;
-    int total = 0;
-    int red = 0;
-    int green = 0;
-    int yellow = 0;
-    int lowedge = 0;
-    int edge = 0;
-    int points = 0;
-    int level = 0;
-    int bestScore = 0;  ///< 0 when the reply carries none.
-    bool inGameplayRequest = false;
-    JsonNode notifications;  ///< The rewards that wait for the player; only the login reply may have them.
-};
 
 /// The server connection: signs the player in, makes every request, keeps the socket open and sends the player's
 /// choices. Main thread only, and every operation returns at once.
@@ -57,7 +42,8 @@ public:
     // Signing in.
 
     static inline Signal<> onFirstLogin;
-    static inline Signal<UserStats> onUserInfo;
+    /// After the login reply, which alone may bring notifications and a best score, and after each refresh.
+    static inline Signal<Account::Stats, bool /*inGameplayRequest*/, JsonNode /*notifications*/> onUserInfo;
     static inline Signal<std::string /*username*/, int /*userId*/, Sprite /*avatar*/> onUserInfo2;
     static inline Signal<bool /*isVIP*/, std::int64_t /*endDate*/, std::string /*VIPname*/> onVIPData;
 
@@ -65,7 +51,7 @@ public:
     void post_GooglePlayLogin();
     void PostGoogleLogin(bool male);
     /// With what Facebook, VK or Apple said of the player; see `SocialManager`.
-    void post_socialLogin(AUTHTYPE authType, const platform::SignInResult& identity);
+    void post_socialLogin(Settings::AuthorizationType authType, const platform::SignInResult& identity);
     /// 0 until the player has signed in.
     int PlayerId() const { return _playerId; }
     /// The gold chips as the server last reported them.

@@ -3,8 +3,13 @@
 #include "platform/audio.hpp"
 #include "platform/device.hpp"
 #include "platform/files.hpp"
+#include "platform/http.hpp"
+#include "platform/ping.hpp"
 #include "platform/preferences.hpp"
+#include "platform/sandbox.hpp"
 #include "platform/secrets.hpp"
+#include "platform/sign_in.hpp"
+#include "platform/web_socket.hpp"
 #include "platform/window.hpp"
 
 namespace orvenda::platform {

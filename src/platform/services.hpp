@@ -7,9 +7,14 @@ namespace orvenda::platform {
 class Audio;
 class Device;
 class Files;
+class HttpClient;
+class Pinger;
 class Preferences;
+class Sandbox;
 class Secrets;
+class WebSocketClient;
 class Window;
+struct SignInProviders;
 
 /// The outside world, as one interface a concern. The app fills it with the real services and tests with fakes.
 ///
@@ -25,6 +30,11 @@ struct Services {
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<Secrets> secrets;
     std::unique_ptr<Device> device;
+    std::unique_ptr<HttpClient> http;
+    std::unique_ptr<WebSocketClient> webSockets;
+    std::unique_ptr<Pinger> pinger;
+    std::unique_ptr<Sandbox> sandbox;
+    std::unique_ptr<SignInProviders> signIn;
 };
 
 }  // namespace orvenda::platform

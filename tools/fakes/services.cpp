@@ -2,8 +2,11 @@
 
 #include "fakes/audio.hpp"
 #include "fakes/device.hpp"
+#include "fakes/network.hpp"
+#include "fakes/sign_in.hpp"
 #include "fakes/storage.hpp"
 #include "fakes/window.hpp"
+#include "platform/sandbox.hpp"
 
 namespace orvenda::fakes {
 
@@ -15,6 +18,11 @@ platform::Services MakeServices() {
     services.preferences = std::make_unique<Preferences>();
     services.secrets = std::make_unique<Secrets>();
     services.device = std::make_unique<Device>();
+    services.http = std::make_unique<Http>();
+    services.webSockets = std::make_unique<WebSockets>();
+    services.pinger = std::make_unique<Pinger>();
+    services.sandbox = std::make_unique<platform::Sandbox>();
+    services.signIn = MakeSignInProviders();
     return services;
 }
 
