@@ -1,0 +1,96 @@
+#include "platform/device.hpp"
+
+#include <SDL.h>
+#include <fmt/core.h>
+#include <sys/utsname.h>
+
+#include <random>
+
+#include "platform/files.hpp"
+#include "platform/log.hpp"
+#include "platform/window.hpp"
+
+namespace orvenda::platform {
+namespace {
+
+constexpr std::string_view kUniqueIdFile = "device_id";
+constexpr size_t kUniqueIdLength = 32;
+
+std::string FirstLine(const std::optional<std::string>& text) {
+    return text ? text->substr(0, text->find('\n')) : "";
+}
+
+std::string LoadOrMakeUniqueId(Files& files) {
+    if (std::string stored = FirstLine(files.Read(kUniqueIdFile)); !stored.empty()) return stored;
+    std::random_device entropy;
+    std::string id;
+    while (id.size() < kUniqueIdLength) id += fmt::format("{:08x}", entropy());
+    files.Write(kUniqueIdFile, id + '\n');
+    return id;
+}
+
+utsname SystemNames() {
+    utsname names{};
+    uname(&names);
+    return names;
+}
+
+class Desktop final : public Device {
+public:
+    Desktop(Files& files, Window& window) : _window(window), _uniqueId(LoadOrMakeUniqueId(files)) {}
+
+    std::string Model() const override {
+        const std::string product = FirstLine(ReadFile("/sys/class/dmi/id/product_name"));
+        return product.empty() ? fmt::format("Linux {}", SystemNames().machine) : product;
+    }
+    std::string OsRelease() const override { return SystemNames().release; }
+    std::string UniqueId() const override { return _uniqueId; }
+
+    std::string Clipboard() const override {
+        const std::unique_ptr<char, decltype(&SDL_free)> text{SDL_GetClipboardText(), SDL_free};
+        return text ? text.get() : "";
+    }
+
+    void SetClipboard(std::string_view text) override {
+        if (SDL_SetClipboardText(std::string{text}.c_str()) != 0) {
+            log::Warning(fmt::format("Cannot use the clipboard: {}", SDL_GetError()));
+        }
+    }
+
+    // A desktop's time-out is the player's to choose; a program can only hold it off.
+    void SetSleepTimeout(int seconds) override {
+        seconds == kNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
+
+    void SetOrientation(Orientation orientation) override {
+        const PixelSize size = _window.Size();
+        const bool isPortrait = size.height > size.width;
+        if (isPortrait != (orientation == Orientation::Portrait)) _window.Resize({size.height, size.width});
+    }
+
+    void OpenAddress(std::string_view address) override {
+        if (!address.starts_with("https://") && !address.starts_with("http://")) {
+            log::Warning(fmt::format("Refused to open {}: not a web address", address));
+        } else if (SDL_OpenURL(std::string{address}.c_str()) != 0) {
+            log::Warning(fmt::format("Cannot open {}: {}", address, SDL_GetError()));
+        }
+    }
+
+    void ShowToast(std::string_view text) override {
+        if (_toastPresenter) _toastPresenter(text);
+    }
+    void SetToastPresenter(ToastPresenter presenter) override { _toastPresenter = std::move(presenter); }
+
+private:
+    Window& _window;
+    std::string _uniqueId;
+    ToastPresenter _toastPresenter;
+};
+
+}  // namespace
+
+std::unique_ptr<Device> OpenDevice(Files& files, Window& window) {
+    return std::make_unique<Desktop>(files, window);
+}
+
+}  // namespace orvenda::platform

@@ -1,0 +1,238 @@
+#include "platform/window.hpp"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/log.hpp"
+#include "platform/window_input.hpp"
+
+namespace orvenda::platform {
+namespace {
+
+constexpr int kBytesPerPixel = 4;
+constexpr int kMinWindowSide = 240;
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+template <class T>
+Owned<T> Own(T* made, void (*destroy)(T*), std::string_view what) {
+    if (!made) throw std::runtime_error{fmt::format("cannot make {}: {}", what, SDL_GetError())};
+    return {made, destroy};
+}
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value != '\0';
+}
+
+/// Left to choose, SDL would fall back on a window that nobody can see. The player's own SDL_VIDEODRIVER holds.
+void ChooseVideoDriver(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (IsSet("WAYLAND_DISPLAY") || IsSet("DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    } else if (!IsSet("SDL_VIDEODRIVER")) {
+        throw std::runtime_error{"no display: neither DISPLAY nor WAYLAND_DISPLAY is set"};
+    }
+}
+
+/// Keeps SDL's video running for as long as it lives.
+class Video {
+public:
+    explicit Video(bool offscreen) {
+        ChooseVideoDriver(offscreen);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            throw std::runtime_error{fmt::format("no display: {}", SDL_GetError())};
+        }
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+};
+
+class SdlTexture final : public Texture {
+public:
+    SdlTexture(SDL_Renderer* renderer, const Bitmap& pixels)
+        : _texture(Own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width,
+                                         pixels.height),
+                       SDL_DestroyTexture, "a texture")) {
+        Update(0, 0, pixels);
+    }
+
+    void Update(int x, int y, const Bitmap& patch) override {
+        if (patch.pixels.empty()) return;
+        const SDL_Rect area{x, y, patch.width, patch.height};
+        SDL_UpdateTexture(Handle(), &area, patch.pixels.data(), patch.width * kBytesPerPixel);
+    }
+
+    SDL_Texture* Handle() const { return _texture.get(); }
+
+private:
+    Owned<SDL_Texture> _texture;
+};
+
+class SdlWindow final : public Window {
+public:
+    explicit SdlWindow(const WindowOptions& options)
+        : _video(options.offscreen),
+          _window(Own(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.size.width, options.size.height,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                      SDL_DestroyWindow, "a window")),
+          _renderer(Own(SDL_CreateRenderer(_window.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC),
+                        SDL_DestroyRenderer, "a renderer")) {
+        SDL_SetWindowMinimumSize(_window.get(), kMinWindowSide, kMinWindowSide);
+        SDL_StopTextInput();
+        if (options.offscreen) DrawOffscreen(options.size);
+        Measure();
+    }
+
+    PixelSize Size() const override { return _metrics.pixels; }
+
+    void Resize(PixelSize size) override {
+        if (_offscreenTarget) {
+            DrawOffscreen(size);
+        } else {
+            SDL_SetWindowSize(_window.get(), ToPoints(size.width), ToPoints(size.height));
+        }
+        Measure();
+    }
+
+    void SetIcon(const Bitmap& icon) override {
+        Bitmap copy = icon;  // SDL asks for pixels that it may change.
+        const auto surface =
+            Own(SDL_CreateRGBSurfaceWithFormatFrom(copy.pixels.data(), copy.width, copy.height, kBytesPerPixel * 8,
+                                                   copy.width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+                SDL_FreeSurface, "an icon");
+        SDL_SetWindowIcon(_window.get(), surface.get());
+    }
+
+    void PollInput(std::vector<Input>& inputs) override {
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+            if (event.type == SDL_WINDOWEVENT) Measure();
+            std::optional<Input> input = TranslateEvent(event, _metrics);
+            if (input && IsNews(*input)) inputs.push_back(std::move(*input));
+        }
+    }
+
+    void StartTextEntry(PixelRect field) override {
+        const SDL_Rect area{ToPoints(field.x), ToPoints(field.y), ToPoints(field.width), ToPoints(field.height)};
+        SDL_SetTextInputRect(&area);
+        SDL_StartTextInput();
+    }
+
+    void StopTextEntry() override { SDL_StopTextInput(); }
+
+    std::unique_ptr<Texture> CreateTexture(const Bitmap& pixels) override {
+        return std::make_unique<SdlTexture>(_renderer.get(), pixels);
+    }
+
+    void Clear() override {
+        SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(_renderer.get());
+    }
+
+    void Draw(const Texture& texture, Blend blend, std::span<const Vertex> vertices,
+              std::span<const int> indices) override {
+        if (indices.empty()) return;
+        SDL_Texture* handle = static_cast<const SdlTexture&>(texture).Handle();
+        SDL_SetTextureBlendMode(handle, blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        if (Submit(handle, vertices, indices)) return;
+
+        // SDL refuses a whole batch for one texture coordinate that rounding has pushed over the edge.
+        std::vector<Vertex> clamped{vertices.begin(), vertices.end()};
+        for (Vertex& vertex : clamped) {
+            vertex.u = std::clamp(vertex.u, 0.F, 1.F);
+            vertex.v = std::clamp(vertex.v, 0.F, 1.F);
+        }
+        if (!Submit(handle, clamped, indices) && !std::exchange(_hasReportedFailure, true)) {
+            log::Error(fmt::format("Cannot draw: {}", SDL_GetError()));
+        }
+    }
+
+    Bitmap ReadPixels() override {
+        const auto [width, height] = Size();
+        Bitmap picture{width, height, std::vector<std::uint8_t>(size_t{kBytesPerPixel} * width * height)};
+        if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                                 width * kBytesPerPixel) != 0) {
+            throw std::runtime_error{fmt::format("cannot read the picture: {}", SDL_GetError())};
+        }
+        return picture;
+    }
+
+    void Present() override {
+        if (_offscreenTarget) {
+            SDL_RenderFlush(_renderer.get());
+        } else {
+            SDL_RenderPresent(_renderer.get());
+        }
+    }
+
+private:
+    /// A window without a display cannot change its size, but a texture can stand in for it.
+    void DrawOffscreen(PixelSize size) {
+        _offscreenTarget = Own(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                                 size.width, size.height),
+                               SDL_DestroyTexture, "a surface to draw on");
+        SDL_SetRenderTarget(_renderer.get(), _offscreenTarget.get());
+    }
+
+    void Measure() {
+        PixelSize& pixels = _metrics.pixels;
+        SDL_GetRendererOutputSize(_renderer.get(), &pixels.width, &pixels.height);
+        int pointsWide = 0;
+        SDL_GetWindowSize(_window.get(), &pointsWide, nullptr);
+        if (pointsWide > 0 && pixels.width > 0 && !_offscreenTarget) {
+            _metrics.pixelsPerPoint = static_cast<float>(pixels.width) / static_cast<float>(pointsWide);
+        }
+    }
+
+    int ToPoints(int pixels) const { return static_cast<int>(static_cast<float>(pixels) / _metrics.pixelsPerPoint); }
+
+    /// Notes pauses and resumptions, and weeds out repeats: SDL also reports a window restored from being maximised.
+    bool IsNews(const Input& input) {
+        const auto* event = std::get_if<WindowEvent>(&input);
+        if (!event || (*event != WindowEvent::Paused && *event != WindowEvent::Resumed)) return true;
+        const bool pauses = *event == WindowEvent::Paused;
+        return std::exchange(_isPaused, pauses) != pauses;
+    }
+
+    bool Submit(SDL_Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+        constexpr int kStride = sizeof(Vertex);
+        const Vertex& first = vertices.front();
+        return SDL_RenderGeometryRaw(_renderer.get(), texture, &first.x, kStride,
+                                     reinterpret_cast<const SDL_Color*>(&first.r), kStride, &first.u, kStride,
+                                     static_cast<int>(vertices.size()), indices.data(),
+                                     static_cast<int>(indices.size()), sizeof(int)) == 0;
+    }
+
+    Video _video;
+    Owned<SDL_Window> _window;
+    Owned<SDL_Renderer> _renderer;
+    Owned<SDL_Texture> _offscreenTarget{nullptr, SDL_DestroyTexture};
+    WindowMetrics _metrics;
+    bool _isPaused = false;
+    bool _hasReportedFailure = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Window> OpenWindow(const WindowOptions& options) {
+    return std::make_unique<SdlWindow>(options);
+}
+
+}  // namespace orvenda::platform
