@@ -21,6 +21,9 @@ struct BuildSettings {
     bool devMode = false;
     std::string developmentDeviceId;
     std::string pushAppId;
+
+    std::string supportEmail;
+    std::string supportPhone;
 };
 
 /// The settings of this run. The app fills them before the first scene loads; a test sets those that it needs.

@@ -1,11 +1,13 @@
 #include "platform/services.hpp"
 
 #include "platform/audio.hpp"
+#include "platform/crash_service.hpp"
 #include "platform/device.hpp"
 #include "platform/files.hpp"
 #include "platform/http.hpp"
 #include "platform/ping.hpp"
 #include "platform/preferences.hpp"
+#include "platform/push.hpp"
 #include "platform/sandbox.hpp"
 #include "platform/secrets.hpp"
 #include "platform/sign_in.hpp"

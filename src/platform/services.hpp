@@ -5,12 +5,14 @@
 namespace orvenda::platform {
 
 class Audio;
+class CrashService;
 class Device;
 class Files;
 class HttpClient;
 class Pinger;
 class Preferences;
 class Sandbox;
+class PushService;
 class Secrets;
 class WebSocketClient;
 class Window;
@@ -30,6 +32,8 @@ struct Services {
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<Secrets> secrets;
     std::unique_ptr<Device> device;
+    std::unique_ptr<PushService> push;
+    std::unique_ptr<CrashService> crashService;
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<WebSocketClient> webSockets;
     std::unique_ptr<Pinger> pinger;

@@ -6,6 +6,8 @@
 #include "fakes/sign_in.hpp"
 #include "fakes/storage.hpp"
 #include "fakes/window.hpp"
+#include "platform/crash_service.hpp"
+#include "platform/push.hpp"
 #include "platform/sandbox.hpp"
 
 namespace orvenda::fakes {
@@ -23,6 +25,8 @@ platform::Services MakeServices() {
     services.pinger = std::make_unique<Pinger>();
     services.sandbox = std::make_unique<platform::Sandbox>();
     services.signIn = MakeSignInProviders();
+    services.push = std::make_unique<platform::UnavailablePushService>();
+    services.crashService = std::make_unique<platform::UnavailableCrashService>();
     return services;
 }
 
