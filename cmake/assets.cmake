@@ -3,6 +3,8 @@
 #   art/groups.txt, art/<group>/   one atlas for each folder of assets/art (tools/atlas/main.cpp has the format)
 #   fonts/                         the four typefaces, from their Debian packages
 #   data/                          a copy of assets/data
+#   orvenda.toml, icon.png         the build settings and the window's icon
+#   manifest.txt                   the names of all the others
 #
 # Another step joins it with add_dependencies(orvenda_assets ...) and writes below ORVENDA_ASSETS_DIR.
 set(ORVENDA_ASSETS_DIR ${PROJECT_BINARY_DIR}/assets)
@@ -35,6 +37,8 @@ orvenda_copy_asset(${fonts}/roboto/unhinted/RobotoCondensed-Regular.ttf fonts/bo
 orvenda_copy_asset(${fonts}/roboto/unhinted/RobotoCondensed-Bold.ttf fonts/body_bold.ttf)
 orvenda_copy_asset(${fonts}/dejavu/DejaVuSans.ttf fonts/fallback.ttf)
 
+orvenda_copy_asset(${PROJECT_SOURCE_DIR}/config/orvenda.toml orvenda.toml)
+
 file(GLOB_RECURSE data_files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets assets/data/*)
 foreach(name ${data_files})
   orvenda_copy_asset(${PROJECT_SOURCE_DIR}/assets/${name} ${name})
@@ -58,4 +62,10 @@ endforeach()
 list(JOIN groups "\n" group_lines)
 file(CONFIGURE OUTPUT ${ORVENDA_ASSETS_DIR}/art/groups.txt CONTENT "${group_lines}\n")
 
-add_custom_target(orvenda_assets ALL DEPENDS ${asset_files})
+add_custom_command(OUTPUT ${ORVENDA_ASSETS_DIR}/icon.png DEPENDS ${art}/kit/app_icon.svg
+  COMMAND ${RSVG_CONVERT} -o ${ORVENDA_ASSETS_DIR}/icon.png ${art}/kit/app_icon.svg COMMENT "Drawing the icon" VERBATIM)
+
+add_custom_target(orvenda_assets ALL DEPENDS ${asset_files} ${ORVENDA_ASSETS_DIR}/icon.png
+  COMMAND ${CMAKE_COMMAND} -P ${PROJECT_SOURCE_DIR}/cmake/manifest.cmake WORKING_DIRECTORY ${ORVENDA_ASSETS_DIR}
+  COMMENT "Listing the assets" VERBATIM)
+install(DIRECTORY ${ORVENDA_ASSETS_DIR}/ DESTINATION share/orvenda)

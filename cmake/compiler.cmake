@@ -9,6 +9,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Wno-mis
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 reports these inside the standard library's own strings and optionals once it optimises.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
+else()
+  # Only the fuzzers are built by another compiler; .clang-tidy picks those of its warnings that count.
+  add_compile_options(-w)
 endif()
 
 if(ORVENDA_SANITIZE)

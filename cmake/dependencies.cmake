@@ -5,8 +5,13 @@ find_package(Boost 1.81 REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
+
+# Playing needs neither. Without them the tests and the tools that stand on the tests' support are left out.
+find_package(GTest CONFIG QUIET)
+find_package(benchmark CONFIG QUIET)
+if(GTest_FOUND AND benchmark_FOUND)
+  set(ORVENDA_TESTING ON)
+endif()
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(DEFLATE REQUIRED IMPORTED_TARGET libdeflate)

@@ -9,7 +9,6 @@ namespace orvenda {
 /// A new setting is a field here, a line in that file, and a line in the table of app/settings_file.cpp.
 struct BuildSettings {
     std::string version = "1.0.0";
-    bool isDevelopmentBuild = false;  ///< The diagnostics overlay is active.
     bool sandbox = false;             ///< Sign-in providers, purchases and videos are simulated.
 
     std::string serverUrl;  ///< The REST base: an origin without a closing slash. The socket's follows from it.
