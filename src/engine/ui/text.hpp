@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphic.hpp"
+#include "engine/sprite.hpp"
 
 namespace orvenda {
 
@@ -37,6 +39,12 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
+/// A word that a text shows as a picture.
+struct TextIcon {
+    std::string word;
+    Sprite sprite;
+};
+
 /// UTF-8 text in its node's rectangle, drawn sharp at the window's scale. Any bytes are safe to show.
 class Text : public Graphic {
 public:
@@ -49,21 +57,40 @@ public:
     /// Shows a number in plain decimal.
     void SetNumber(std::int64_t number);
     const std::string& GetText() const { return _text; }
+    /// Draws every occurrence of `word` as `sprite`, as tall as a line, with or without mark-up.
+    void AddIcon(std::string word, Sprite sprite);
 
     /// The room it takes at full size: on unbroken lines, or wrapped to the node's width.
     float PreferredWidth() const;
     float PreferredHeight() const;
 
+    /// The font size that it is drawn at, after shrinking.
+    float FittedSize() const;
+    /// The lines as they are drawn, without mark-up and pictures.
+    std::vector<std::string> Lines() const;
     /// It does not fit its box even at the least size.
     bool Overflows() const;
     /// It holds a character that no font has.
     bool LacksGlyph() const;
+
+    /// For editing: from now on it is one line at full size, moved `scroll` to the left and cut at the node's sides.
+    void ScrollAsLine(float scroll);
+    /// Where each character of that line starts, and last where the line ends, from the node's left side and
+    /// unscrolled.
+    std::vector<float> CharacterEdges() const;
 
     void Arrange() override;
     void Draw(Painter& painter, const Rect& rect) override;
 
 private:
     struct Cache;
+
+    void OnEnable() override { Arrange(); }
+    void OnLateFrame() override { Arrange(); }
+    void Invalidate();
+    Cache& Shaped() const;
+    Cache& LaidOut(Vec2 box) const;
+
     std::string _text;
     std::unique_ptr<Cache> _cache;
 };
