@@ -9,13 +9,13 @@ namespace orvenda {
 /// A new setting is a field here, a line in that file, and a line in the table of app/settings_file.cpp.
 struct BuildSettings {
     std::string version = "1.0.0";
-    bool sandbox = false;             ///< Sign-in providers, purchases and videos are simulated.
+    bool sandbox = false;  ///< Sign-in providers, purchases and videos are simulated.
 
     std::string serverUrl;  ///< The REST base: an origin without a closing slash. The socket's follows from it.
     std::string caFile;     ///< Certificates to trust beside the system's; may be empty.
     std::string pingAddress;
     std::string errorLogSecret;
-    std::string badgeRewardsPath;  ///< Under "/api/". While it is empty the request is not sent.
+    std::string badgeRewardsPath;  ///< From the origin on, as "/api/name/". While it is empty the request is not sent.
 
     bool devMode = false;
     std::string developmentDeviceId;

@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <thread>
 
 #include "fakes/window.hpp"
 #include "platform/device.hpp"
@@ -71,6 +74,28 @@ TEST(StoredPreferences, ADamagedFileIsSetAsideAndLoggedOnce) {
         OpenPreferences(files);
         EXPECT_EQ(files.Read("preferences.json.damaged"), damaged);
         EXPECT_EQ(records, 1) << damaged;
+    }
+}
+
+TEST(StoredPreferences, AProcessKilledWhileStoringLeavesTheOldOrTheNew) {
+    const TemporaryFolder folder;
+    const auto files = OpenFiles(folder.Path());
+    const std::string older(200, 'o'), newer(300, 'n');
+    OpenPreferences(*files)->SetString("text", older);
+
+    for (auto life = 0us; life < 10ms; life += 100us) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            const auto preferences = OpenPreferences(*files);
+            for (bool flip = false;; flip = !flip) preferences->SetString("text", flip ? older : newer);
+        }
+        std::this_thread::sleep_for(life);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const std::string found = OpenPreferences(*files)->GetString("text");
+        ASSERT_TRUE(found == older || found == newer) << found.size() << " bytes";
     }
 }
 

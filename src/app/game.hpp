@@ -1,0 +1,16 @@
+#pragma once
+
+namespace orvenda {
+
+class Engine;
+
+/// Sets the game up in a new engine, whose next frame loads the first scene.
+void StartGame(Engine& engine);
+
+/// Has SIGINT and SIGTERM end `RunFrames`. A second one ends the process at once, for a shutdown that hangs.
+void QuitOnSignals();
+
+/// Runs frames in real time, sleeping between them, until the game quits or the window is closed.
+void RunFrames(Engine& engine);
+
+}  // namespace orvenda
