@@ -47,7 +47,19 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
 
 private:
+    class OptionRow;
+
+    void OnCreate() override;
+    void OnDisable() override;
+    void Open();
+    void Close();
+    void KeepPanelOnScreen();
+    void ShowValue();
+
     Setup _setup;
+    RecyclingList* _list = nullptr;
+    Node* _outside = nullptr;
+    Vec2 _panelHome;
     std::vector<std::string> _options;
     int _value = 0;
 };

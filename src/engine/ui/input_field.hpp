@@ -50,6 +50,15 @@ public:
 
 private:
     struct Editor;
+
+    void OnCreate() override;
+    void OnLateFrame() override;
+    void OnDisable() override;
+    void Insert(std::string_view text);
+    void CopySelection() const;
+    void GiveUpKeyboard();
+    void FinishEdit();
+
     std::unique_ptr<Editor> _editor;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/node.hpp"
@@ -39,14 +40,26 @@ public:
 
 private:
     struct Slot {
-        ListRow* row;
-        int index;
+        Handle<ListRow> row;
+        std::optional<int> index;  ///< None while the row is spare.
     };
+    /// The items from `begin` up to `end`.
+    struct Span {
+        int begin = 0;
+        int end = 0;
+        bool operator==(const Span&) const = default;
+    };
+
+    void OnCreate() override;
     void OnLateFrame() override { Arrange(); }
+    Span InSight() const;
+    Slot& SpareSlot();
+    void Show(int index);
 
     Setup _setup;
     int _count = 0;
     std::vector<Slot> _slots;
+    std::optional<Span> _shown;
 };
 
 }  // namespace orvenda

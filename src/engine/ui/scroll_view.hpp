@@ -1,12 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/ui/control.hpp"
 
 namespace orvenda {
 
 enum class Axis : std::uint8_t { Horizontal, Vertical };
+
+/// The part of `v` that lies along `axis`.
+constexpr float Along(Axis axis, Vec2 v) {
+    return axis == Axis::Horizontal ? v.x : v.y;
+}
+
+/// The vector of `length` along `axis`.
+constexpr Vec2 OnAxis(Axis axis, float length) {
+    return axis == Axis::Horizontal ? Vec2{length, 0} : Vec2{0, length};
+}
 
 /// Shows and sets how far a scroll view has scrolled. Its handle spans a share of its parent.
 class Scrollbar : public Control, public DragHandler {
@@ -30,10 +41,13 @@ public:
     void OnDrag(const PointerEvent& event) override;
 
 private:
+    float HandleShare() const;
+    float ShareAt(Vec2 canvasPoint) const;
+
     Setup _setup;
     float _value = 0;
     float _share = 1;
-    float _grip = 0;
+    float _grip = 0;  ///< From the handle's lower end to the pointer, as a share of the track.
 };
 
 /// Moves `content` behind its node's rectangle along one axis, by dragging, coasting and the wheel. It does not cut
@@ -77,8 +91,20 @@ private:
     void OnLateFrame() override;
     void OnDisable() override;
 
+    struct Extent;
+    Extent Measure() const;
+    void Move(float distance);
+    void FollowWheel(float seconds);
+    void Coast(float seconds);
+    void Report();
+    void Relay(void (DragHandler::*hook)(const PointerEvent&), Vec2 delta);
+
     Setup _setup;
     bool _dragging = false;
+    float _dragged = 0;               ///< In this frame.
+    std::optional<float> _wheelLeft;  ///< The way still to go, while the wheel is dragging.
+    Vec2 _wheelPointer;
+    std::optional<float> _reportedPosition;
 };
 
 }  // namespace orvenda
