@@ -23,6 +23,9 @@ char32_t ToUpper(char32_t character);
 std::string ToUpper(std::string_view text);
 
 bool IsLetter(char32_t character);
+constexpr bool IsDigit(char32_t character) {
+    return character >= U'0' && character <= U'9';
+}
 /// A control or format character, a line separator or a variation selector: it has no shape of its own.
 bool IsInvisible(char32_t character);
 

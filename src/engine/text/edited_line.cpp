@@ -19,10 +19,6 @@ bool Holds(Characters text, char32_t character) {
     return text.find(character) != Characters::npos;
 }
 
-bool IsDigit(char32_t character) {
-    return character >= U'0' && character <= U'9';
-}
-
 /// The place that a character is typed into.
 struct Gap {
     Characters before;
@@ -36,7 +32,7 @@ bool FitsNumber(char32_t character, const Gap& gap, bool hasFraction) {
     if (gap.after.starts_with(U'-')) return false;
     if (character == U'-') return gap.before.empty();
     if (Holds(U".,", character)) return hasFraction && !gap.Has(U'.') && !gap.Has(U',');
-    return IsDigit(character);
+    return unicode::IsDigit(character);
 }
 
 bool FitsName(char32_t character, const Gap& gap) {
@@ -48,7 +44,7 @@ bool FitsEmailAddress(char32_t character, const Gap& gap) {
     if (character == U'@') return !gap.Has(U'@');
     if (character == U'.') return !gap.Touches(U'.');
     const bool isLatinLetter = character < 0x80 && unicode::IsLetter(character);
-    return isLatinLetter || IsDigit(character) || Holds(U"!#$%&'*+-/=?^_`{|}~", character);
+    return isLatinLetter || unicode::IsDigit(character) || Holds(U"!#$%&'*+-/=?^_`{|}~", character);
 }
 
 bool Fits(char32_t character, const Gap& gap, Validation validation) {
@@ -57,7 +53,7 @@ bool Fits(char32_t character, const Gap& gap, Validation validation) {
         case Validation::None: return true;
         case Validation::Integer: return FitsNumber(character, gap, false);
         case Validation::Decimal: return FitsNumber(character, gap, true);
-        case Validation::Alphanumeric: return unicode::IsLetter(character) || IsDigit(character);
+        case Validation::Alphanumeric: return unicode::IsLetter(character) || unicode::IsDigit(character);
         case Validation::Name: return FitsName(character, gap);
         case Validation::EmailAddress: return FitsEmailAddress(character, gap);
     }

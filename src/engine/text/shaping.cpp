@@ -103,9 +103,14 @@ private:
         _shaped.marks.push_back(mark);
     }
 
+    Font FontFor(char32_t character) const {
+        // The title font's own figures are old-style: its 1 reads as an I, and its 0 as an o.
+        if (_style.font == Font::Title) return unicode::IsDigit(character) ? Font::BodyBold : Font::Title;
+        return _bold ? Font::BodyBold : _style.font;
+    }
+
     void ChooseFace(Mark& mark) {
-        const Font font = _bold && _style.font == Font::Body ? Font::BodyBold : _style.font;
-        if (TryFace(Face::Of(font), mark) || TryFace(Face::Fallback(), mark)) return;
+        if (TryFace(Face::Of(FontFor(mark.character)), mark) || TryFace(Face::Fallback(), mark)) return;
         _shaped.lacksGlyph = true;
         mark.character = unicode::kReplacement;
         TryFace(Face::Fallback(), mark);
