@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "diagnostics/console_item.hpp"
+#include "diagnostics/hud_widget.hpp"
+
+namespace orvenda {
+
+class Button;
+class RecyclingList;
+class ScrollView;
+class Text;
+class Toggle;
+
+/// The log console. While it is enabled it collects and counts what is logged on any thread, and shows that as three
+/// counts, as a preview, or in a full view with filters and the origin of a tapped line.
+class ConsoleWidget final : public HUDWidget {
+public:
+    /// A list of `ConsoleItemView` rows.
+    struct Lines {
+        ScrollView* scrollView = nullptr;
+        RecyclingList* list = nullptr;
+    };
+
+    /// The full view's controls for one kind of line.
+    struct Filter {
+        Toggle* toggle = nullptr;
+        Text* countLabel = nullptr;
+    };
+
+    struct Refs {
+        std::array<Node*, 3> views{};  ///< Minimised, preview and full; just one is active.
+
+        Text* minErrorCountLabel = nullptr;  ///< Reads mark-up.
+        Button* previewBtn = nullptr;        ///< From the minimised to the full view.
+
+        Lines previewLines;
+        Button* minimizePreBtn = nullptr;
+        Button* fullscreenPreBtn = nullptr;
+        Button* previewClearBtn = nullptr;
+
+        Lines fullLines;
+        Button* minimizeFullBtn = nullptr;  ///< Also starts the counts afresh.
+        Button* previewFullBtn = nullptr;
+        Button* fullscreenClearBtn = nullptr;
+        std::array<Filter, 3> filters{};  ///< By `EConsoleType`.
+        Text* stackTraceField = nullptr;
+
+        OutputColor minOutputColor;
+        OutputColor outputColor;
+    };
+
+    explicit ConsoleWidget(const Refs& refs) : _refs{refs} {}
+
+    /// Counts among the lines that pass the filter, oldest first; null past their end.
+    const ConsoleItem* ShownItem(int index) const;
+    void ShowStackTrace(std::string_view stackTrace) const;
+
+private:
+    enum class View : std::uint8_t { Minimised, Preview, Full };
+
+    void Initialize() override;
+    void Draw() override;
+    void OnEnable() override;
+    void OnDisable() override { _tap.reset(); }
+
+    void Add(const log::Record& record);
+    void Clear();
+    void ResetCounts();
+    void Show(View view);
+    void SwitchFilter(EConsoleType type, bool isOn);
+    void ApplyFilter();
+    void ShowCounts() const;
+
+    Refs _refs;
+    std::optional<log::Tap> _tap;
+    std::vector<ConsoleItem> _items;
+    std::vector<std::size_t> _shown;           ///< The indexes of the items that pass the filter.
+    std::array<std::uint32_t, 3> _counts{};    ///< By `EConsoleType`.
+    std::optional<EConsoleType> _displayMode;  ///< Empty shows all kinds.
+    bool _isStale = true;                      ///< The widgets are refreshed once a frame, however many lines come.
+};
+
+}  // namespace orvenda

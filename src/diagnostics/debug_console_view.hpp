@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/component.hpp"
+
+namespace orvenda {
+
+class Text;
+
+/// Draws the lines of `DebugConsole`, of which there are none outside development mode.
+class DebugConsoleView final : public Component {
+public:
+    struct Refs {
+        Text* text = nullptr;
+    };
+
+    explicit DebugConsoleView(Refs refs) : _refs{refs} {}
+
+private:
+    void OnFrame() override;
+
+    Refs _refs;
+};
+
+}  // namespace orvenda
