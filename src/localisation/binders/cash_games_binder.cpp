@@ -1,13 +1,12 @@
 #include "localisation/binders/cash_games_binder.hpp"
 
 #include "localisation/binders/writing.hpp"
-#include "localisation/picture_text.hpp"
 
 namespace orvenda {
 namespace {
 
-void WriteCost(PictureText* widget, const std::string& cost) {
-    if (widget) widget->SetText("chip  " + cost);
+void WriteCost(Text* widget, const std::string& cost) {
+    writing::Write(widget, "chip  " + cost);
 }
 
 }  // namespace

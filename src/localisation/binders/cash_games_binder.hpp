@@ -7,16 +7,14 @@
 
 namespace orvenda {
 
-class PictureText;
-
 /// The cash-game tiles of the lobby. It keeps the numbers that it is given, which are 0 at first, so that it can write
-/// them again in the other language. The cost texts begin with the icon "chip".
+/// them again in the other language. The cost texts begin with the word "chip", for `Text::AddIcon`.
 class Localization_CashGames : public Binder {
 public:
     /// The widgets of one tile.
     struct Tile {
         Text* txt_name = nullptr;
-        PictureText* txt_cost = nullptr;
+        Text* txt_cost = nullptr;
         Text* txt_lvl = nullptr;  ///< The level at which it unlocks.
         Text* score_end = nullptr;
     };
