@@ -1,0 +1,32 @@
+#include "widgets/ribbon.hpp"
+
+#include "engine/node.hpp"
+#include "engine/ui/image.hpp"
+
+namespace orvenda {
+namespace {
+
+constexpr float kPopTime = 0.5F;
+constexpr float kFadeTime = 0.25F;
+
+void PopUp(Image& half) {
+    half.color = kWhite;
+    tween::Scale(half.GetNode(), 1, kPopTime).Ease(ease::OutBack);
+}
+
+}  // namespace
+
+Routine Ribbon::show(Action, Action) {
+    PopUp(*_front);
+    PopUp(*_back);
+    co_await NextFrame();
+}
+
+Routine Ribbon::hide(Action, Action) {
+    tween::Fade(*_front, 0, kFadeTime);
+    co_await tween::Fade(*_back, 0, kFadeTime);
+    _front->GetNode().SetScale(0);
+    _back->GetNode().SetScale(0);
+}
+
+}  // namespace orvenda

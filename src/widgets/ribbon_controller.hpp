@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/component.hpp"
+
+namespace orvenda {
+
+class Animation;
+class Text;
+
+/// Unrolls and rolls up a ribbon banner. Its node's first child holds the `Animation` with the clip `kClip`.
+class Ribbon_Controller : public Component {
+public:
+    static constexpr std::string_view kClip = "ribbon_curve_open";
+
+    struct Refs {
+        Text* text = nullptr;        ///< The caption.
+        bool play_in_start = false;  ///< Opens by itself when it starts.
+    };
+
+    explicit Ribbon_Controller(Refs refs) : _refs(refs) {}
+
+    /// Opens it, on from where a playing clip is.
+    void PlayForward(float speed);
+    /// Shows it rolled up, at once.
+    void Reset();
+    /// Rolls it up from fully open.
+    void PlayBackward(float speed);
+    void SetText(std::string_view str);
+
+private:
+    void OnStart() override;
+    void PlayFrom(float normalizedTime, float speed);
+    Animation& Anim();
+
+    Refs _refs;
+    Animation* _anim = nullptr;
+};
+
+}  // namespace orvenda
