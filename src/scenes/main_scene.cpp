@@ -5,15 +5,14 @@
 #include "engine/ui/image.hpp"
 #include "foundation/scene_flow/festivals_manager.hpp"
 #include "foundation/scene_flow/main_scene.hpp"
+#include "scenes/kit/order.hpp"
 
 namespace orvenda {
 namespace {
 
-constexpr int kFadeInOrder = 10'000;  // Above every screen.
-
 void BuildFadeIn(Node& parent) {
     Node& node = parent.AddChild("FadeIn");
-    node.Add<Canvas>(kFadeInOrder);
+    node.Add<Canvas>(kit::order::kSceneFade);
     node.Add<MainScene>({.blackImage = &node.Add<Image>()});
 }
 

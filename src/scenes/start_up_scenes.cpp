@@ -1,54 +1,63 @@
 #include "scenes/start_up_scenes.hpp"
 
-#include "engine/assets.hpp"
 #include "engine/audio_source.hpp"
-#include "engine/node.hpp"
-#include "engine/ui/button.hpp"
-#include "engine/ui/image.hpp"
-#include "engine/ui/slider.hpp"
 #include "foundation/scene_flow/scene_loading.hpp"
 #include "foundation/scene_flow/splash_scene.hpp"
 #include "localisation/language_scene.hpp"
+#include "scenes/kit/kit.hpp"
 
 namespace orvenda {
 namespace {
 
-Image& AddPicture(Node& parent, const char* name, const char* art, Vec2 position, Color color = kWhite) {
-    const Sprite sprite = Art(art);
-    return parent.AddChild(name, place::Centre(position, sprite->size)).Add<Image>({.sprite = sprite, .color = color});
+/// The logo in a pool of light.
+kit::LogoParts LitLogo(Node& root, float y, float scale) {
+    Node& light = root.AddChild("Light", place::Centre({0, y + 70 * scale}, Vec2{1400, 1400} * scale));
+    kit::Rays(light, place::Fill(), kit::kGold.WithAlpha(0.16F), -5);
+    kit::Glow(light, kit::Share(0.8F), kit::kGold.WithAlpha(0.22F));
+    const auto logo = kit::Logo(root, anchor::kCentre, {0, y}, scale);
+    kit::Sparkles(logo.root, "Sparkles", place::Fill(), 5);
+    return logo;
 }
 
-void AddFelt(Node& root) {
-    root.AddChild("Felt").Add<Image>({.sprite = Art("kit/felt")});
+/// No language is chosen yet, so each card speaks its own.
+Button& LanguageCard(Node& root, const char* name, float x, const char* flag, const char* ownName,
+                     const char* invitation) {
+    auto card = kit::ArtButton(root, name, place::Centre({x, -235}, {460, 440}), {});
+    kit::Shadow(card.content);
+    kit::Panel(card.content, "Panel", place::Fill(), kit::Material::Walnut);
+    kit::Artwork(card.content, "Flag", place::At(anchor::kTop, {0, -44}, {348, 232}), flag);
+    kit::Label(card.content, "Name", place::BottomBand(80, 74, 30), kit::type::kTitle, ownName);
+    kit::Label(card.content, "Invitation", place::BottomBand(44, 34, 30), kit::type::kCaption, invitation);
+    return *card.button;
 }
 
 }  // namespace
 
 void BuildSplashScene(Node& root) {
-    AddFelt(root);
-    root.Add<SplashScene>({
-        .splashImage = &AddPicture(root, "Emblem", "kit/logo_emblem", {0, 140}, kWhite.WithAlpha(0)),
-        .textImage = &AddPicture(root, "Name", "kit/logo_name", {0, -160}, kWhite.WithAlpha(0)),
-        .backgroundImage = &root.AddChild("Black").Add<Image>({.color = kClear}),
-        .soundSource = &root.Add<AudioSource>({.clip = "splash"}),
-    });
+    kit::FeltBackground(root);
+    const auto logo = LitLogo(root, 10, 1.2F);
+    logo.emblem->color.a = logo.name->color.a = 0;
+    root.Add<SplashScene>({.splashImage = logo.emblem,
+                           .textImage = logo.name,
+                           .backgroundImage = &kit::Wash(root, "Black", kClear),
+                           .soundSource = &root.Add<AudioSource>({.clip = "splash"})});
 }
 
 void BuildLanguageScene(Node& root) {
-    AddFelt(root);
-    auto& bulgarian = AddPicture(root, "Bulgarian", "kit/flag_bulgarian", {-260, 0}).GetNode().Add<Button>();
-    auto& english = AddPicture(root, "English", "kit/flag_english", {260, 0}).GetNode().Add<Button>();
-    auto& black = root.AddChild("Black").Add<Image>();
-    root.Add<LanguageScene>({.black = &black, .btnBulgarian = &bulgarian, .btnEnglish = &english});
+    kit::ClubBackground(root);
+    LitLogo(root, 262, 0.78F);
+    auto& bulgarian = LanguageCard(root, "Bulgarian", -270, "kit/flag_bulgarian", "Български", "Играй на български");
+    auto& english = LanguageCard(root, "English", 270, "kit/flag_english", "English", "Play in English");
+    root.Add<LanguageScene>(
+        {.black = &kit::Wash(root, "Black", kBlack), .btnBulgarian = &bulgarian, .btnEnglish = &english});
 }
 
 void BuildLoadingScene(Node& root) {
-    AddFelt(root);
-    Node& bar = root.AddChild("Bar", place::Centre({0, -300}, {900, 40}));
-    bar.Add<Image>({.sprite = Art("kit/bar_track")});
-    Node& fill = bar.AddChild("Fill");
-    fill.Add<Image>({.sprite = Art("kit/bar_fill")});
-    root.Add<SceneLoading>({.slider = &bar.Add<Slider>({.fill = &fill})});
+    kit::ClubBackground(root);
+    LitLogo(root, 120, 1);
+    const auto bar = kit::Bar(root, "Bar", place::Centre({0, -300}, {860, 40}));
+    kit::Spinner(root, place::Centre({0, -410}, {104, 104}));
+    root.Add<SceneLoading>({.slider = bar.slider});
 }
 
 }  // namespace orvenda
