@@ -14,7 +14,7 @@ public:
     explicit Canvas(int order) : sortingOrder(order) {}
 
     /// Higher orders lie on top, wherever they are in the tree; equal ones keep the tree's order. Without one the layer
-    /// has the order of the canvas above it, or 0.
+    /// has the order of the canvas above it, or 0. With one it also escapes the masks above it.
     std::optional<int> sortingOrder;
     /// False lets the pointer through the whole layer.
     bool receivesInput = true;

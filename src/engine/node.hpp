@@ -141,6 +141,7 @@ private:
     void Attach(std::unique_ptr<Component> component);
     std::unique_ptr<Node> Detach();
     void RefreshActivity();
+    void SpreadActivity(std::vector<Handle<Component>>& affected);
     Rect ParentRect() const;
     Rect RectWithin(const Rect& parent) const;
     Vec2 PivotWithin(const Rect& parent) const;

@@ -18,7 +18,7 @@ struct SceneLoad {
 };
 
 /// The scenes by name, and those that are loaded, of which the later lie on top. Loading and unloading take effect at
-/// the end of the frame. An unknown name throws.
+/// the end of the frame. An unknown name throws, and so does the frame in which a builder does.
 class Scenes {
 public:
     /// Makes a scene's nodes under `root`, which is as large as the canvas.
@@ -57,6 +57,7 @@ private:
     bool Apply(const Change& change);
     void Build(const std::string& name);
     void Remove(Node& root);
+    Node* RootOf(std::string_view name) const;
 
     Node _stage{"Stage"};
     Node* _survivors;

@@ -34,6 +34,8 @@ protected:
 
 private:
     struct Slot;
+    void DropEnded();
+
     std::vector<std::shared_ptr<Slot>> _slots;
 };
 

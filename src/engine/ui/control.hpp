@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/graphic.hpp"
 #include "engine/pointer.hpp"
 #include "engine/signal.hpp"

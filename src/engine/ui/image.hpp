@@ -46,6 +46,11 @@ public:
     void SetNativeSize();
 
     void Draw(Painter& painter, const Rect& rect) override;
+
+private:
+    void DrawFilled(Painter& painter, const Rect& box) const;
+    void DrawShine(Painter& painter, const Rect& box) const;
+    void DrawPicture(Painter& painter, const Rect& box, Color tint) const;
 };
 
 }  // namespace orvenda
