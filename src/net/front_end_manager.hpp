@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,10 @@ namespace orvenda {
 
 namespace platform {
 struct SignInResult;
+}
+
+namespace rest {
+struct Request;
 }
 
 class Connection;
@@ -161,8 +166,6 @@ public:
     Routine post_getTournamentUserPosition(std::string tournamentId, int index);
 
 private:
-    friend class SignIn;
-
     /// Whether each of these requests may still be repeated once after a failure.
     struct RetryFlags {
         bool canRepeatListRequest = true;
@@ -176,8 +179,20 @@ private:
     void OnPause(bool paused) override;
     void OnQuit() override;
 
+    Routine SignInWithGoogle(bool male);
+    void PostLogin(std::string_view path, const FormFields& fields, Settings::AuthorizationType kind);
+    Routine StartConnectIE(rest::Request request, Settings::AuthorizationType kind);
+
     void ConnectSocket();
     void OpenConnection(Action onOpen);
+    void SendToLobby(const JsonNode& event);
+    void SendToRoom(const JsonNode& event);
+
+    FormFields::value_type UserIdField() const;
+    /// A JSON request that carries the token, with the player's id and then the `members` as its body.
+    rest::Request SignedJson(std::string_view path, const FormFields& members = {}) const;
+    Routine post_userInfoIE(rest::Request request, bool inGameplayRequest, float delay);
+    void GetFestivals();
 
     std::string _jwt;
     int _playerId = 0;

@@ -10,6 +10,9 @@
 /// The services that vouch for a player. They are called on the main thread, and may answer on any.
 namespace orvenda::platform {
 
+/// Where the protected storage keeps the last Facebook token.
+inline constexpr const char* kFbAccessTokenKey = "FbAccessToken";
+
 struct SignInResult {
     enum class Outcome : std::uint8_t { Approved, Cancelled, Failed };
 
