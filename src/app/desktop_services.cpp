@@ -5,6 +5,7 @@
 #include "app/command_line.hpp"
 #include "app/folders.hpp"
 #include "foundation/build_settings.hpp"
+#include "net/sign_in_providers.hpp"
 #include "platform/audio.hpp"
 #include "platform/crash_service.hpp"
 #include "platform/device.hpp"
@@ -39,6 +40,8 @@ platform::Services OpenDesktopServices(const BuildSettings& settings, const Comm
     services.webSockets = MakeWebSocketClient({.caFile = settings.caFile});
     services.pinger = MakePinger();
     services.sandbox = std::make_unique<Sandbox>();
+    services.signIn = settings.sandbox ? MakeSimulatedSignIn(*services.sandbox, *services.secrets)
+                                       : MakeUnavailableSignIn(*services.device);
     return services;
 }
 

@@ -5,10 +5,19 @@
 #include "engine/ui/image.hpp"
 #include "foundation/scene_flow/festivals_manager.hpp"
 #include "foundation/scene_flow/main_scene.hpp"
+#include "net/front_end_manager.hpp"
+#include "net/social_manager.hpp"
 #include "scenes/kit/order.hpp"
+#include "scenes/sandbox_dialog.hpp"
 
 namespace orvenda {
 namespace {
+
+/// Built before the screens, so that each finds the connection when it is created.
+void BuildServerConnection(Node& parent) {
+    parent.AddChild("FrontEndManager").Add<FrontEndManager>();
+    parent.AddChild("SocialManager").Add<SocialManager>();
+}
 
 void BuildFadeIn(Node& parent) {
     Node& node = parent.AddChild("FadeIn");
@@ -21,6 +30,8 @@ void BuildFadeIn(Node& parent) {
 // Later screens lie on top of earlier ones, and their components are created later.
 void BuildMainScene(Node& root) {
     root.Add<FestivalsManager>();
+    BuildServerConnection(root);
+    BuildSandboxDialog(root);
     BuildFadeIn(root);
 }
 

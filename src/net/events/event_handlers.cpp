@@ -103,7 +103,8 @@ void EventHandlers::PARTNER_LEAVE_evt(const JsonNode& message) {
 }
 
 void EventHandlers::ALLOW_PLAY_evt(const JsonNode& message) {
-    const bool allowed = RawBool(message.At("allowPlay"));
+    if (!message["allowPlay"].IsBool()) throw JsonError{"\"allowPlay\" is not a boolean"};
+    const bool allowed = message["allowPlay"].Bool();
     const std::string roomType = allowed ? RawString(message["roomType"]) : "";
     Raise(FrontEndManager::onAllowPlay, allowed, roomType, allowed ? 0 : Int(message["message"]), false);
 }

@@ -13,7 +13,9 @@
 #include "net/json.hpp"
 #include "platform/http.hpp"
 
-/// The one path that every request to the game server takes. Paths are under "/api/". Main thread only.
+/// The one path that every request to the game server takes. Main thread only.
+///
+/// A path is under "/api/", unless it begins with a slash.
 namespace orvenda::rest {
 
 using Fields = std::vector<std::pair<std::string, std::string>>;

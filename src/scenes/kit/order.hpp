@@ -30,6 +30,7 @@ inline constexpr int kPopUps = 20;  ///< Notices and questions that can come ove
 inline constexpr int kWaiting = 24;
 inline constexpr int kConnection = 28;  ///< Lost connection and maintenance.
 inline constexpr int kVideo = 32;
+inline constexpr int kSandbox = 36;
 inline constexpr int kSceneFade = 40;
 
 }  // namespace orvenda::kit::order

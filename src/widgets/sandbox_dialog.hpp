@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/component.hpp"
+
+namespace orvenda {
+
+class Button;
+class Text;
+
+/// Shows the questions of the simulated services, one after the other, and gives them the player's answers.
+class SandboxDialog final : public Component {
+public:
+    struct Choice {
+        Button* button = nullptr;
+        Text* label = nullptr;
+    };
+
+    struct Refs {
+        Node* dialog = nullptr;  ///< Active while there is a question; not this component's own node.
+        Text* mark = nullptr;    ///< Says that this is a simulation.
+        Text* title = nullptr;
+        Text* message = nullptr;
+        std::vector<Choice> choices;  ///< As many as a question can have outcomes.
+    };
+
+    explicit SandboxDialog(Refs refs) : _refs(std::move(refs)) {}
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    Refs _refs;
+};
+
+}  // namespace orvenda
