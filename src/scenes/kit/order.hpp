@@ -32,5 +32,6 @@ inline constexpr int kConnection = 28;  ///< Lost connection and maintenance.
 inline constexpr int kVideo = 32;
 inline constexpr int kSandbox = 36;
 inline constexpr int kSceneFade = 40;
+inline constexpr int kDiagnostics = 30'000;  ///< Above the list of an open drop-down too.
 
 }  // namespace orvenda::kit::order
