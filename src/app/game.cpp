@@ -31,10 +31,10 @@ void QuitOnSignals() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-void StartGame(Engine& engine) {
+void StartGame(Engine& engine, std::string_view firstScene) {
     ShowToastsInWindow();
     RegisterScenes(engine);
-    engine.GetScenes().Load("Splash");
+    engine.GetScenes().Load(firstScene);
 }
 
 void RunFrames(Engine& engine) {

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "engine/guard.hpp"
+#include "platform/log.hpp"
+#include "platform/services.hpp"
+#include "platform/window.hpp"
+
+namespace orvenda::driver {
+
+struct RunOptions {
+    platform::PixelSize size{1920, 1080};
+    bool isSeen = false;  ///< Draws through the real renderer, without a display. Otherwise no pixel is touched.
+    bool isDevelopmentBuild = false;
+    std::uint32_t seed = 1;
+};
+
+/// An engine on fake services whose frames pass only when they are asked for. The services outlast `Stop`, as a
+/// device outlasts the program. The log goes to stderr only while ORVENDA_LOG is set.
+class Run {
+public:
+    explicit Run(const RunOptions& options = {});
+    ~Run();
+
+    platform::Services services;
+    float frameTime = 1.F / 60;
+    /// Moves the world outside on, ahead of each frame.
+    std::function<void(float seconds)> beforeFrame;
+    /// While it is set every frame is batched too, and it is told the real seconds that the frame took.
+    std::function<void(double seconds)> onFrameTimed;
+
+    /// Starts an engine without scenes, in place of one that runs.
+    void Start();
+    void Stop();
+    Engine& GetEngine() const { return *_engine; }
+
+    void Frame();
+    void Wait(double seconds);
+    /// Runs frames until `holds`, and says whether it came to that within `limit` seconds.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& holds, double limit = 30);
+
+    /// Every line logged so far.
+    std::vector<log::Record> Log() const;
+    /// The texts of the exceptions logged since the last call.
+    std::vector<std::string> TakeExceptions();
+
+private:
+    RunOptions _options;
+    mutable std::mutex _logMutex;
+    std::vector<log::Record> _log;
+    std::vector<std::string> _exceptions;
+    log::Tap _tap;
+    std::unique_ptr<Engine> _engine;
+};
+
+}  // namespace orvenda::driver

@@ -1,0 +1,52 @@
+#include "harness/client.hpp"
+
+#include "app/game.hpp"
+#include "engine/scenes.hpp"
+#include "foundation/build_settings.hpp"
+#include "platform/preferences.hpp"
+
+namespace orvenda::harness {
+
+Client::Client(const driver::RunOptions& options) : run(options) {
+    CurrentBuild() = {.sandbox = true,
+                      .serverUrl = "http://127.0.0.1:8000",
+                      .badgeRewardsPath = "/api/getBadgeRewards/",
+                      .supportEmail = "support@orvenda.example",
+                      .supportPhone = "+359 2 000 0000"};
+}
+
+Client::~Client() {
+    run.Stop();
+    CurrentBuild() = {};
+}
+
+void Client::StoreLanguage(Language language) const {
+    run.services.preferences->SetString("language", NameOf(language));
+}
+
+void Client::Launch() {
+    run.Start();
+    StartGame(run.GetEngine());
+    run.Frame();
+}
+
+void Client::LaunchInto(std::string_view scene) {
+    Start();
+    StartGame(run.GetEngine(), scene);
+    run.Frame();
+}
+
+Node& Client::LaunchEmpty() {
+    Start();
+    Scenes::Current().Register("Empty", [](Node&) {});
+    StartGame(run.GetEngine(), "Empty");
+    run.Frame();
+    return Scenes::Current().Stage().Child(0);
+}
+
+void Client::Start() {
+    if (!run.services.preferences->HasKey("language")) StoreLanguage(Language::English);
+    run.Start();
+}
+
+}  // namespace orvenda::harness

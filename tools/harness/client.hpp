@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+#include "driver/player.hpp"
+#include "foundation/language.hpp"
+
+namespace orvenda::harness {
+
+/// The whole client on a simulated device, with the sandbox on. The device keeps what it stores between launches.
+class Client {
+public:
+    explicit Client(const driver::RunOptions& options = {});
+    ~Client();
+
+    driver::Run run;
+    driver::Player player{run};
+
+    /// Stores a language, as an earlier run would have.
+    void StoreLanguage(Language language) const;
+
+    /// Starts the program as a player does, in place of one that runs, and shows its first frame.
+    void Launch();
+    /// The same, but straight into a scene, and in English unless a language is stored.
+    void LaunchInto(std::string_view scene);
+    /// The same, into an empty scene, which it returns.
+    Node& LaunchEmpty();
+
+private:
+    void Start();
+};
+
+}  // namespace orvenda::harness
