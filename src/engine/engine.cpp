@@ -50,7 +50,10 @@ struct Engine::State {
         using enum platform::WindowEvent;
         if (event == Quit) wantsToQuit = true;
         if (event == Exposed || event == Resumed) renderer->Invalidate();
-        if (event == Paused || event == Resumed) lifecycle.Pause(event == Paused);
+        if (event == Paused || event == Resumed) {
+            isPaused = event == Paused;
+            lifecycle.Pause(isPaused);
+        }
     }
 
     void RunFixedSteps() {
@@ -71,6 +74,7 @@ struct Engine::State {
     std::vector<platform::Input> inputs;
     platform::PixelSize windowSize;
     std::int64_t fixedSteps = 0;
+    bool isPaused = false;
     bool wantsToQuit = false;
 };
 
@@ -134,7 +138,7 @@ void Engine::Update(float seconds) {
 }
 
 bool Engine::Render() {
-    return _state->renderer->Render(_state->scenes.Stage());
+    return !_state->isPaused && _state->renderer->Render(_state->scenes.Stage());
 }
 
 platform::Bitmap Engine::Screenshot() {

@@ -51,7 +51,8 @@ public:
     /// Advances by `seconds`: input, queued actions, starts, fixed steps, frames, routines, tweens, layout,
     /// destruction, scene changes.
     void Update(float seconds);
-    /// Batches the picture and, unless the window shows just that already, draws it. Returns whether it drew.
+    /// Batches the picture and, unless the window is minimised or shows just that already, draws it. Returns whether
+    /// it drew.
     bool Render();
     /// Draws the picture and gives its pixels.
     platform::Bitmap Screenshot();

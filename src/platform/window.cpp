@@ -91,11 +91,12 @@ public:
         : _video(options.offscreen),
           _window(Own(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options.size.width, options.size.height,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
                       SDL_DestroyWindow, "a window")),
           _renderer(Own(SDL_CreateRenderer(_window.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC),
                         SDL_DestroyRenderer, "a renderer")) {
         SDL_SetWindowMinimumSize(_window.get(), kMinWindowSide, kMinWindowSide);
+        SDL_ShowWindow(_window.get());  // Only now, as making the renderer may replace the window.
         SDL_StopTextInput();
         if (options.offscreen) DrawOffscreen(options.size);
         Measure();

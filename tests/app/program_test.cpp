@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <sstream>
 
 #include "platform/files.hpp"
 #include "support/process.hpp"
@@ -82,6 +83,32 @@ TEST_F(Program, QuitsCleanlyOnASignal) {
         client.Signal(signal);
         EXPECT_EQ(client.Wait(), 0) << client.Output();
     }
+}
+
+TEST_F(Program, TakesAClickInAResizedWindow) {
+    Process screen{{"Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24", "-noreset", "-nolisten", "tcp"}};
+    std::string display;
+    ASSERT_TRUE(Eventually([&] {
+        std::istringstream lines{screen.Output()};
+        for (std::string line; std::getline(lines, line) && !lines.eof();) {
+            if (Value(line, MatchesRegex("[0-9]+"))) display = "DISPLAY=:" + line;
+        }
+        return !display.empty();
+    })) << screen.Output();
+
+    Process client = Start({display}, {"--size", "320x240"});
+    ASSERT_TRUE(ReachesTheFirstScene()) << client.Output();
+    const auto act = [&](const std::string& steps) {
+        Process{{"env", display, "sh", "-c", "xdotool search --name Orvenda " + steps}}.Wait();
+    };
+    act("windowmove 0 0 windowsize 640 360");
+    EXPECT_TRUE(Eventually([&] {
+        act("mousemove --window %1 410 260 click 1");  // The right-hand flag, once the splash is over.
+        return Value(platform::ReadFile(_folder / "orvenda/preferences.json"), Optional(HasSubstr("English")));
+    })) << client.Output();
+
+    client.Signal(SIGTERM);
+    EXPECT_EQ(client.Wait(), 0) << client.Output();
 }
 
 TEST_F(Program, RunsWhereItIsInstalled) {
