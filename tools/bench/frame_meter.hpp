@@ -1,0 +1,32 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "driver/run.hpp"
+
+namespace orvenda::bench {
+
+/// Times a run's frames for as long as it lives: update, layout and batching, without the drawing itself.
+class FrameMeter {
+public:
+    explicit FrameMeter(driver::Run& run);
+    ~FrameMeter();
+    FrameMeter(const FrameMeter&) = delete;
+    FrameMeter& operator=(const FrameMeter&) = delete;
+
+    /// Gives the mean frame as the iteration's time, and the 99th percentile, the worst frame and the most draw calls
+    /// as counters.
+    void Report(benchmark::State& state);
+
+private:
+    driver::Run& _run;
+    std::vector<double> _seconds;
+    int _mostDrawCalls = 0;
+};
+
+/// Registers a benchmark whose one iteration reports through a `FrameMeter`.
+bool AddScenario(const std::string& name, std::function<void(benchmark::State&)> scenario);
+
+}  // namespace orvenda::bench
