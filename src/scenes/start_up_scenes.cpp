@@ -54,9 +54,9 @@ void BuildLanguageScene(Node& root) {
 
 void BuildLoadingScene(Node& root) {
     kit::ClubBackground(root);
-    LitLogo(root, 120, 1);
-    const auto bar = kit::Bar(root, "Bar", place::Centre({0, -300}, {860, 40}));
-    kit::Spinner(root, place::Centre({0, -410}, {104, 104}));
+    LitLogo(root, 135, 1);
+    constexpr Vec2 kOnTheTable{0.5, 0.115};
+    const auto bar = kit::Bar(root, "Bar", place::Around(kOnTheTable, {}, {900, 44}));
     root.Add<SceneLoading>({.slider = bar.slider});
 }
 

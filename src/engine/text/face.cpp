@@ -33,6 +33,8 @@ std::optional<float> Face::Advance(char32_t character) {
 }
 
 float Face::Kerning(char32_t left, char32_t right) {
+    // The title face kerns its narrow blank until words such as "BEST VALUE" run together.
+    if (left == U' ' || right == U' ') return 0;
     if (_kernings.size() > kMaxRememberedPairs) _kernings.clear();
     const auto [pair, isNew] = _kernings.try_emplace(std::uint64_t{left} << 32 | right);
     if (isNew) pair->second = _typeface->Kerning(left, right);

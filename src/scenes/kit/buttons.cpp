@@ -1,6 +1,7 @@
 #include "scenes/kit/buttons.hpp"
 
 #include <array>
+#include <utility>
 
 #include "engine/assets.hpp"
 #include "engine/canvas.hpp"
@@ -76,6 +77,14 @@ void FadeWhenDisabled(Control& control, Node& node) {
         group, [&group](State state) { group.alpha = state == State::Disabled ? kDisabledAlpha : 1; });
 }
 
+/// Ink, which suits brass, would be lost on the grey of a disabled face.
+void LightenWhenDisabled(Button& button, Graphic& graphic) {
+    button.onStateChanged.Connect(graphic, [&graphic](State state) {
+        const auto [from, to] = state == State::Disabled ? std::pair{kInk, kCream} : std::pair{kCream, kInk};
+        if (graphic.color == from) graphic.color = to;
+    });
+}
+
 ButtonParts TonedButton(Node& parent, std::string name, const Placement& at, const std::string& shape, Tone tone) {
     ButtonParts parts = BareButton(parent, std::move(name), at, FaceArt(shape, tone), kAboveLip);
     AddSounds(*parts.button);
@@ -93,12 +102,17 @@ ButtonParts TextButton(Node& parent, std::string name, Tone tone, const Placemen
     if (!icon.empty())
         parts.icon = &Icon(parts.content, "Icon", place::At(anchor::kLeft, {24, 0}, {52, 52}), icon, style.color);
     parts.label = &Label(parts.content, "Label", place::Fill({icon.empty() ? 20.F : 84.F, 6, 20, 6}), style);
+    if (tone == Tone::Primary) {
+        LightenWhenDisabled(*parts.button, *parts.label);
+        if (parts.icon) LightenWhenDisabled(*parts.button, *parts.icon);
+    }
     return parts;
 }
 
 ButtonParts RoundButton(Node& parent, std::string name, const Placement& at, std::string_view icon, Tone tone) {
     ButtonParts parts = TonedButton(parent, std::move(name), at, "kit/round_", tone);
     parts.icon = &Icon(parts.content, "Icon", Share(0.58F), icon, StyleOn(tone).color);
+    if (tone == Tone::Primary) LightenWhenDisabled(*parts.button, *parts.icon);
     return parts;
 }
 

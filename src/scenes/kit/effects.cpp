@@ -21,7 +21,7 @@ constexpr float kTailsOut = 0.7F;
 /// The height at which the ribbon's pictures are drawn.
 constexpr float kBandHeight = 124;
 
-constexpr float kSpinnerSpeed = -200;
+constexpr float kSpinnerSpeed = -160;
 
 class Spin : public Component {
 public:

@@ -77,7 +77,7 @@ void AddTabbedList(Node& root) {
 
 void AddShowpieces(Node& root) {
     Node& side = root.AddChild("Showpieces", place::Centre({645, -90}, {560, 820}));
-    kit::BannerButton(side, "Banner", place::Centre({0, 260}, {320, 320}), "lobby/pick_cash");
+    kit::BannerButton(side, "Banner", place::Centre({0, 260}, {320, 320}), "store/pack_gold_3");
     kit::RibbonBanner(side, "Red", place::Centre({0, 70}, {440, 96})).caption->SetText(Texts::Menu_FreeChips_Title());
     kit::RibbonBanner(side, "Yellow", place::Centre({0, -50}, {420, 72}), {.cloth = kit::Cloth::Yellow})
         .caption->SetText(Texts::Menu_BuyChips_BestValue());

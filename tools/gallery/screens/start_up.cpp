@@ -1,3 +1,4 @@
+#include "engine/ui/slider.hpp"
 #include "foundation/scene_flow/scene_names.hpp"
 #include "gallery/gallery.hpp"
 
@@ -12,6 +13,7 @@ void StartUp(Visit& visit) {
     visit.run.Wait(1);
     visit.Shoot("language");
     visit.LaunchInto(scene::kLoading);
+    driver::Player::Find("Bar").Get<Slider>()->SetValue(0.65F);  // The real progress depends on the machine.
     visit.Shoot("loading");
 }
 
