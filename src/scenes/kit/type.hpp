@@ -7,6 +7,16 @@ namespace orvenda::kit {
 
 /// A text style from which others are derived in place: `type::kBody.Size(30).Left().Tint(kMuted)`.
 struct Style : TextStyle {
+private:
+    // Stands first, as clang needs its body before any use in a constant.
+    template <class T>
+    constexpr Style With(T TextStyle::*field, T value) const {
+        Style changed = *this;
+        changed.*field = value;
+        return changed;
+    }
+
+public:
     constexpr Style Size(float units) const { return With(&TextStyle::size, units); }
     constexpr Style Tint(Color tint) const { return With(&TextStyle::color, tint); }
     constexpr Style Bold() const { return With(&TextStyle::font, Font::BodyBold); }
@@ -26,14 +36,6 @@ struct Style : TextStyle {
     }
     /// For paper and brass: dark, and without a shadow.
     constexpr Style Inked(Color ink = kInk) const { return Tint(ink).With(&TextStyle::shadow, Vec2{}); }
-
-private:
-    template <class T>
-    constexpr Style With(T TextStyle::*field, T value) const {
-        Style changed = *this;
-        changed.*field = value;
-        return changed;
-    }
 };
 
 /// All are centred, wrap where the box has room, and shrink to fit. They are light, for felt and walnut.
