@@ -3,3 +3,12 @@
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+/// SDL leaves a buffer behind when it asks for a message bus that is not there.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
