@@ -60,7 +60,7 @@ HUDDelegate& BuildDiagnosticsOverlay(Node& parent) {
     Node& widgets = root.AddChild("Widgets");
 
     Node& centre = root.AddChild("Menu", kit::Sized(kCentreSize, kCentreSize));
-    kit::Plate(centre, "Shade", kit::Share(5), "kit/glow", kBlack);
+    kit::Artwork(centre, "Dial", kit::Share(3.25F), "diagnostics/dial");
     kit::Artwork(centre, "Disc", place::Fill(), "diagnostics/disc");
     Text& title = kit::Label(centre, "Text", kit::Share(0.72F), kit::type::kHeading.Tint(kit::kGold).OneLine());
     centre.SetActive(false);

@@ -1,3 +1,4 @@
+#include "foundation/build_settings.hpp"
 #include "foundation/scene_flow/scene_names.hpp"
 #include "gallery/gallery.hpp"
 
@@ -10,6 +11,7 @@ void Tap(Visit& visit, std::initializer_list<const char*> controls) {
 }
 
 void Walk(Visit& visit) {
+    CurrentBuild().devMode = true;
     visit.LaunchInto(scene::kLanguage);
     visit.run.Wait(1);
     Tap(visit, {"Open", "Open", "Open", "Menu/Console", "Menu/Fps", "Menu/Ping"});
