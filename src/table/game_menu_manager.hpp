@@ -1,0 +1,177 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/sprite.hpp"
+#include "foundation/singleton.hpp"
+#include "net/table_events.hpp"
+#include "table/card.hpp"
+#include "table/contract.hpp"
+#include "table/talk_button.hpp"
+
+namespace orvenda {
+
+class AvatarMenu;
+
+/// Everything around the cards and the seats: the bidding menu, the declaration offer, the last trick, the scores, the
+/// room's logo and the panels that slide in. It decides nothing about the game.
+class GameMenuManager : public Singleton<GameMenuManager> {
+public:
+    static constexpr float kSettingsWidth = 416;
+    /// The anchored x at which the player's contract marker rests.
+    static constexpr float kTalkedViewX = -130;
+
+    struct Bidding {
+        Node* talkMenuGameobject = nullptr;  ///< Holds the contracts and Pass.
+        PerContract<TalkButton> cardTypeButtons{};
+        Button* passButton = nullptr;
+        /// Holds the two doubles. They may be said out of turn, so it is shown without the menu too.
+        Node* doublesGameobject = nullptr;
+        TalkButton contraButton;
+        TalkButton recontraButton;
+        Node* announcePanelGameobject = nullptr;
+        Button* announceButton = nullptr;
+        Button* cancelAnnounceButton = nullptr;
+    };
+
+    /// Two groups of four cards that take turns in a window.
+    struct LastTrick {
+        struct Group {
+            Node* rect = nullptr;
+            std::array<Image*, kSeatCount> showCardImages{};
+            std::array<Image*, kSeatCount> showCardBackgroundImages{};  ///< Mark the card that won.
+        };
+        Node* lastCardsRect = nullptr;
+        std::array<Group, 2> groups{};
+        PerCard<Sprite> cardSprites;
+        Sprite cardBackSprite;
+    };
+
+    struct Scores {
+        Node* globalScoresRect = nullptr;
+        std::array<Text*, 2> globalScoreTexts{};  ///< The player's team, then the other.
+        std::array<Text*, 2> globalMaxScoreTexts{};
+        Node* rightPlayerScoreRect = nullptr;
+        Node* bottomPlayerScoreRect = nullptr;
+    };
+
+    struct SettingsPanel {
+        Node* settingsButtonRect = nullptr;
+        Button* settingsButton = nullptr;
+        Node* settingsDarkMaskRect = nullptr;
+        Node* settingsRect = nullptr;
+        Button* leaveLobbyButton = nullptr;
+    };
+
+    /// The player's avatar menu and what makes way for it.
+    struct OwnSeat {
+        AvatarMenu* avatarMenu = nullptr;
+        Node* userLevel = nullptr;
+        Node* contraView = nullptr;
+        Node* talkedView = nullptr;
+    };
+
+    struct FriendsTable {
+        Node* passwordRect = nullptr;
+        Node* passwordToolTip = nullptr;
+        Text* passwordToolTipText = nullptr;
+        Node* selectPartnerText = nullptr;
+    };
+
+    struct Refs {
+        Node* gameRect = nullptr;  ///< The table with its cards, which moves aside for the panels.
+        Bidding bidding;
+        LastTrick lastTrick;
+        Scores scores;
+        SettingsPanel settings;
+        OwnSeat ownSeat;
+        FriendsTable friends;
+        Image* tableLogoImage = nullptr;
+        std::map<std::string, std::array<Sprite, 2>> logoSprites;  ///< By room type: English, then Bulgarian.
+    };
+
+    explicit GameMenuManager(Refs refs) : Singleton{false}, _refs{std::move(refs)} {}
+
+    /// The score that ends a game, by room type.
+    std::map<std::string, int> roomScoreEndValues;
+
+    // The bidding and the declarations.
+
+    void OpenTalkMenu(bool active);
+    void EnableContraButton(bool active);
+    /// Enabling it also marks Contra as said.
+    void EnableRecontraButton(bool active);
+    void DisableAllTalkMenues();
+    /// Blocks both doubles and takes their marks off.
+    void ResetTalkMenu();
+    /// Frees every contract.
+    void NullifyTalkedTypes();
+    void OpenAnnouncement(bool active);
+
+    // The last trick.
+
+    /// Both arguments go by the server's seat index.
+    void ShowPlayedCards(const std::array<CardId, kSeatCount>& cards, int winCardIndex);
+    void ShowCardsBack();
+
+    // The scores and the room.
+
+    void setGlobalScores(const TeamScores& scores, int playerTeam);
+    void ResetGlobalScores();
+    void SetScoreEnd(const std::string& roomType);
+    void SetRoomLogo(const std::string& roomType);
+
+    // The panels.
+
+    /// Slides the whole HUD in or out.
+    void ShowGameUI(bool active);
+    /// Slides the last trick and the round's scores in or out.
+    void ShowGameUI2(bool active);
+    void ShowSettingsButton();
+    void HideSettingsButton();
+    /// Opens or closes the settings.
+    void onSettingsButton();
+    /// Opens or closes the avatar menu.
+    void AvatarButtonListener();
+    void HideAvatarMenu();
+
+    // A friends' table.
+
+    void SetCopyPasswordButtonActive(bool active);
+    void ShowPasswordTooltip();
+    void HidePasswordToolTip();
+    void SetPasswordTooltipText(const std::string& text);
+    void SetSelectPartnerTextActive(bool active);
+
+    // The way out.
+
+    void GameEnded(bool win, int myScore, int enemyScore, const GlobalScore& result);
+    /// The player has confirmed leaving.
+    void LeaveTable();
+
+private:
+    void OnCreate() override;
+    void SetListeners();
+    void SetBiddingListeners();
+    void Restart();
+
+    void Talk(int index);
+    void Contra();
+    void Recontra();
+    void ShowDoublesIfOfUse();
+
+    const LastTrick::Group& ExchangeShowCardGroups();
+
+    void ShowAvatarMenu();
+    void CanceQueue();
+    Routine CloseAfterGame(bool isTraining);
+
+    Refs _refs;
+    bool _isSettingsOpened = false;
+    size_t _lastShowCard = 0;
+};
+
+}  // namespace orvenda
