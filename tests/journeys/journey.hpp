@@ -13,6 +13,8 @@ protected:
     ~Journey() override { EXPECT_THAT(run.TakeExceptions(), testing::IsEmpty()); }
 
     harness::Client client;
+    harness::StandinLink& link = client.link;
+    standin::Server& server = client.server;
     driver::Run& run = client.run;
     driver::Player& player = client.player;
 };

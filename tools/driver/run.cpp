@@ -49,7 +49,8 @@ void Run::Start() {
     _engine = std::make_unique<Engine>(services, EngineOptions{.assetFolder = ORVENDA_ASSETS_DIR,
                                                                .loadsPictures = _options.isSeen,
                                                                .isDevelopmentBuild = _options.isDevelopmentBuild,
-                                                               .randomSeed = _options.seed});
+                                                               .randomSeed = _options.seed,
+                                                               .wallClock = wallClock});
     if (_options.isSeen) LoadAllArt();
 }
 

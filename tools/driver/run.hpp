@@ -32,6 +32,8 @@ public:
     float frameTime = 1.F / 60;
     /// Moves the world outside on, ahead of each frame.
     std::function<void(float seconds)> beforeFrame;
+    /// The date in milliseconds since 1970. Without it each start begins at the same fixed date.
+    std::function<std::int64_t()> wallClock;
     /// While it is set every frame is batched too, and it is told the real seconds that the frame took.
     std::function<void(double seconds)> onFrameTimed;
 

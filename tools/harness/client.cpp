@@ -7,10 +7,14 @@
 
 namespace orvenda::harness {
 
-Client::Client(const driver::RunOptions& options) : run(options) {
+Client::Client(const driver::RunOptions& options) : link({.seed = options.seed}), run(options) {
+    run.services.http = link.MakeHttpClient();
+    run.services.webSockets = link.MakeWebSocketClient();
+    run.beforeFrame = [this](float seconds) { link.Step(seconds); };
+    run.wallClock = [this] { return server.Now().count(); };
     CurrentBuild() = {.sandbox = true,
-                      .serverUrl = "http://127.0.0.1:8000",
-                      .badgeRewardsPath = "/api/getBadgeRewards/",
+                      .serverUrl = StandinLink::kUrl,
+                      .badgeRewardsPath = StandinLink::kBadgeRewardsPath,
                       .supportEmail = "support@orvenda.example",
                       .supportPhone = "+359 2 000 0000"};
 }

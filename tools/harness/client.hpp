@@ -4,15 +4,19 @@
 
 #include "driver/player.hpp"
 #include "foundation/language.hpp"
+#include "harness/standin_link.hpp"
 
 namespace orvenda::harness {
 
-/// The whole client on a simulated device, with the sandbox on. The device keeps what it stores between launches.
+/// The whole client on a simulated device, with the sandbox on. The device keeps what it stores between launches,
+/// and the stand-in server, which shares the run's seed and its date, goes on through them.
 class Client {
 public:
     explicit Client(const driver::RunOptions& options = {});
     ~Client();
 
+    StandinLink link;                       ///< The network, and its faults.
+    standin::Server& server = link.server;  ///< What to arrange, and the truth to compare with.
     driver::Run run;
     driver::Player player{run};
 
