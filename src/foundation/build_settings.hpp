@@ -23,6 +23,10 @@ struct BuildSettings {
 
     std::string supportEmail;
     std::string supportPhone;
+
+    std::string supportChatUrl;
+    std::string shopUrl;
+    std::string storePageUrl;  ///< The game's page in the platform's store.
 };
 
 /// The settings of this run. The app fills them before the first scene loads; a test sets those that it needs.

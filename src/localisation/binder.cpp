@@ -6,8 +6,9 @@ namespace orvenda {
 
 void Binder::OnEnable() {
     const bool isFirstTime = !std::exchange(_wasShown, true);
-    if (isFirstTime && _trigger != Trigger::OnShow) LanguageManager::OnLanguageChange.Connect(*this, &Binder::Fill);
-    if (isFirstTime || _trigger != Trigger::Live) Fill();
+    if (isFirstTime && _trigger != BinderTrigger::OnShow)
+        LanguageManager::OnLanguageChange.Connect(*this, &Binder::Fill);
+    if (isFirstTime || _trigger != BinderTrigger::Live) Fill();
 }
 
 }  // namespace orvenda

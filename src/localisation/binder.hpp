@@ -10,7 +10,7 @@ namespace orvenda {
 class Text;
 
 /// When a binder fills its widgets.
-enum class Trigger : std::uint8_t {
+enum class BinderTrigger : std::uint8_t {
     Live,    ///< When it is first active, and from then on at every change of language, shown or not.
     OnShow,  ///< Each time it is shown.
     Both,
@@ -22,18 +22,18 @@ enum class Trigger : std::uint8_t {
 ///     dialog.Add<Localization_SureLeave>({.txt_yes = yes, .txt_no = no, .txt_title = title});
 class Binder : public Component {
 protected:
-    explicit Binder(Trigger trigger) : _trigger{trigger} {}
+    explicit Binder(BinderTrigger trigger) : _trigger{trigger} {}
 
 private:
     virtual void Fill() = 0;
     void OnEnable() final;
 
-    Trigger _trigger;
+    BinderTrigger _trigger;
     bool _wasShown = false;
 };
 
 /// The binder of a screen whose widgets are the fields of `Widgets`, which fills them in `Translate` or `Localize`.
-template <class Widgets, Trigger kTrigger>
+template <class Widgets, BinderTrigger kTrigger>
 class BinderOf : public Binder, public Widgets {
 public:
     using Refs = Widgets;
@@ -51,9 +51,9 @@ private:
 };
 
 template <class Widgets>
-using LiveBinder = BinderOf<Widgets, Trigger::Live>;
+using LiveBinder = BinderOf<Widgets, BinderTrigger::Live>;
 
 template <class Widgets>
-using OnShowBinder = BinderOf<Widgets, Trigger::OnShow>;
+using OnShowBinder = BinderOf<Widgets, BinderTrigger::OnShow>;
 
 }  // namespace orvenda

@@ -17,6 +17,11 @@ public:
     virtual void NotEnoughChips(int errorCode) = 0;
     /// Shows the rewards of a notifications reply, one object each.
     virtual void AddResources(std::span<const JsonNode> notifications) = 0;
+};
+
+/// The delivery form of the real-card gift.
+class RealCardFormListener : public Listener<RealCardFormListener> {
+public:
     /// Has all of "fullName", "email", "country", "city", "address", "zipCode" and "phone".
     virtual void FillRealCardSubmitForm(const std::map<std::string, std::string>& details) = 0;
     virtual void OpenRealCardSubmitFormSuccess() = 0;

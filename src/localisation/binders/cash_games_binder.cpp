@@ -14,7 +14,7 @@ void WriteCost(Text* widget, const std::string& cost) {
 using namespace writing;
 
 Localization_CashGames::Localization_CashGames(const Refs& refs)
-    : Binder{Trigger::Live},
+    : Binder{BinderTrigger::Live},
       _training{refs.training},
       _fast{refs.fast},
       _micro{refs.micro},

@@ -16,7 +16,7 @@ public:
         Text* watchText = nullptr;
     };
 
-    explicit Localization_FastGamePopupLobby(Refs refs) : Binder{Trigger::Live}, _refs{refs} {}
+    explicit Localization_FastGamePopupLobby(Refs refs) : Binder{BinderTrigger::Live}, _refs{refs} {}
 
     /// The bet, the end score, and the hours between two videos.
     void SetValues(int amount, int score, float hours);
@@ -39,7 +39,7 @@ public:
         std::function<std::string()> timeLeftText;  ///< The wait for the next video, as it is shown.
     };
 
-    explicit Localization_FastGamePopupInGame(Refs refs) : Binder{Trigger::Live}, _refs{std::move(refs)} {}
+    explicit Localization_FastGamePopupInGame(Refs refs) : Binder{BinderTrigger::Live}, _refs{std::move(refs)} {}
 
     /// The bet.
     void SetValues(int amount);

@@ -31,7 +31,7 @@ struct WheelTexts {
 
     void Translate() const;
 };
-using Localization_Wheel = BinderOf<WheelTexts, Trigger::Both>;
+using Localization_Wheel = BinderOf<WheelTexts, BinderTrigger::Both>;
 
 /// The congratulation pop-up.
 struct CongratsTexts {

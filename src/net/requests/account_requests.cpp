@@ -51,14 +51,14 @@ void FillRealCardForm(const JsonNode& reply) {
     for (const char* key : {"fullName", "email", "country", "city", "address", "zipCode", "phone"}) {
         details[key] = reply[key].String();
     }
-    MainThread::Post([details] { PopUpsListener::Call(&PopUpsListener::FillRealCardSubmitForm, details); });
+    MainThread::Post([details] { RealCardFormListener::Call(&RealCardFormListener::FillRealCardSubmitForm, details); });
 }
 
 void ShowRealCardOutcome(const JsonNode& reply) {
     LogReply(reply);
-    const auto outcome = reply["status"].Bool() ? &PopUpsListener::OpenRealCardSubmitFormSuccess
-                                                : &PopUpsListener::OpenRealCardSubmitFormFail;
-    MainThread::Post([outcome] { PopUpsListener::Call(outcome); });
+    const auto outcome = reply["status"].Bool() ? &RealCardFormListener::OpenRealCardSubmitFormSuccess
+                                                : &RealCardFormListener::OpenRealCardSubmitFormFail;
+    MainThread::Post([outcome] { RealCardFormListener::Call(outcome); });
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+// MenuManager: keeps `Account` and the upper bar in step with the server.
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "lobby/login_loading.hpp"
+#include "lobby/menu_manager.hpp"
+#include "lobby/pop_ups.hpp"
+#include "lobby/scroller.hpp"
+#include "lobby/upper_panel.hpp"
+#include "net/front_end_manager.hpp"
+#include "store/menu_add_resources_manager.hpp"
+
+namespace orvenda {
+namespace {
+
+constexpr float kChargePollTime = 10;
+constexpr int kLevelWithoutTraining = 20;
+constexpr float kVipGoldDelay = 1;
+
+/// How far a total from the server lies above what the player had.
+int GainTo(ChipType type, int total) {
+    return chips::Saturate(std::int64_t{total} - chips::Total(type));
+}
+
+Tween CountBy(ChipType type, int amount) {
+    return chips::CountUp(chips::Owe(type, amount), menu::kCountUpTime);
+}
+
+}  // namespace
+
+void MenuManager::GetAllInfo() {
+    FrontEndManager& server = *FrontEndManager::instance;
+    server.post_getWheelData();
+    server.post_tryViewVideo();
+    StartRoutine(server.get_getGameConfig());
+    server.post_getTournamentList();
+}
+
+void MenuManager::event_first_login() {
+    UpperPanel::Instance()->SetCanvasEnabled(true);
+    GetAllInfo();
+}
+
+void MenuManager::event_UserInfo(const Account::Stats& stats, bool inGameplayRequest,
+                                 const JsonNode& notifications) const {
+    const bool isUncharged = stats.red == chips::Total(ChipType::Red) && stats.green == chips::Total(ChipType::Green);
+    if (inGameplayRequest && isUncharged) FrontEndManager::instance->post_userInfo(true, kChargePollTime);
+
+    Account::setStats(stats);
+    const ChipAmounts totals{stats.red, stats.green, stats.yellow};
+    for (const ChipType type : kChipTypes) chips::SetTotal(type, totals[type]);
+    PopUps::CheckNotifications(notifications);
+    if (inGameplayRequest) return;
+
+    scroller::SetTrainingActive(stats.level < kLevelWithoutTraining);
+    UpdateLevel();
+    UpperPanel::Instance()->ShowExperience();
+    _refs.mainRect->SetActive(true);
+    MenuAddResourcesManager::Instance()->ShowAccount();
+}
+
+void MenuManager::event_UserInfo2(const std::string& username, int userId, const Sprite& avatar) const {
+    Account::setStats(username, userId);
+    Account::avatar = avatar;
+    _refs.usernameText->SetText(username);
+    _refs.avatarSimpleImage->sprite = avatar;
+    _refs.avatarVIPImage->sprite = avatar;
+    LoginLoading::Loaded();
+}
+
+void MenuManager::event_VIPData(bool isVIP, std::int64_t vipEndDate, const std::string& vipName) const {
+    SetVIP(isVIP);
+    if (vipEndDate != 0) Account::SetVIPEndDate(vipEndDate);
+    if (!vipName.empty()) ChangeName(vipName);
+}
+
+void MenuManager::event_video_viewed(int red, int /*yellow*/) const {
+    chips::SetTotal(ChipType::Red, red);
+    MenuAddResourcesManager::Instance()->SetRedText(Account::red);
+    FrontEndManager::instance->post_tryViewVideo();
+}
+
+void MenuManager::event_buy_chips(int red, int yellow, int green, bool fromVIP) {
+    if (red != 0) CountBy(ChipType::Red, GainTo(ChipType::Red, red));
+    if (green != 0) CountBy(ChipType::Green, GainTo(ChipType::Green, green));
+    if (yellow != 0) CountBy(ChipType::Yellow, GainTo(ChipType::Yellow, yellow)).Delay(fromVIP ? kVipGoldDelay : 0);
+}
+
+void MenuManager::AddChips(int red, int green, int yellow, float delayRed, float delayGreen, float delayYellow) {
+    if (red > 0) CountBy(ChipType::Red, red).Delay(delayRed);
+    if (green > 0) CountBy(ChipType::Green, green).Delay(delayGreen);
+    if (yellow > 0) CountBy(ChipType::Yellow, yellow).Delay(delayYellow);
+}
+
+void MenuManager::RemoveChips(int redChips, int greenChips, int yellow) {
+    const ChipAmounts amounts{redChips, greenChips, yellow};
+    for (const ChipType type : kChipTypes) chips::Add(type, chips::Saturate(-std::int64_t{amounts[type]}));
+}
+
+void MenuManager::UpdateLevel() {
+    UpperPanel::Instance()->ShowLevel();
+}
+
+void MenuManager::ChangeName(const std::string& username) {
+    Account::username = username;
+    instance->_refs.usernameText->SetText(username);
+}
+
+void MenuManager::SetVIP(bool isVIP) {
+    Account::isVIP = isVIP;
+    const Refs& refs = instance->_refs;
+    refs.usernameText->color = isVIP ? refs.vipColor : refs.simpleColor;
+    refs.avatarVIPGameobject->SetActive(isVIP);
+    refs.avatarSimpleGameobject->SetActive(!isVIP);
+}
+
+}  // namespace orvenda

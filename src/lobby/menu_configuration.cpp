@@ -1,0 +1,51 @@
+// MenuManager: hands the game configuration to the screens that show it.
+#include <algorithm>
+
+#include "lobby/game_config.hpp"
+#include "lobby/menu_manager.hpp"
+#include "lobby/scroller.hpp"
+#include "localisation/binders/cash_games_binder.hpp"
+#include "platform/log.hpp"
+
+namespace orvenda {
+
+// A section that can't be read ends the reading, and leaves those before it in force.
+void MenuManager::event_game_config(const JsonNode& json) {
+    try {
+        ApplyRooms(ReadRooms(json, Account::level));
+
+        const ChipPacksConfig chipPacks = ReadChipPacks(json);
+        discount = chipPacks.discount;
+        endDate = chipPacks.endDate;
+
+        const VipPacksConfig vipPacks = ReadVipPacks(json);
+        _vipPacks = vipPacks.packs;
+    } catch (const JsonError& error) {
+        log::Warning(std::string{"The game configuration was not read to its end: "} + error.what());
+    }
+}
+
+void MenuManager::ApplyRooms(const RoomsConfig& rooms) const {
+    Localization_CashGames& texts = *_refs.cashGameLocalization;
+    if (rooms.fast) {
+        texts.SetCost_Fast(rooms.fast->cost, rooms.fast->win);
+        log::Info("event_game_config " + std::to_string(rooms.fast->scoreEnd));
+    }
+    texts.SetCost_Micro(rooms.micro.cost, rooms.micro.win);
+    texts.SetLevel_Big(rooms.big.minLevel);
+    texts.SetCost_Big(rooms.big.cost, rooms.big.win);
+    texts.SetLevel_Professional(rooms.professional.minLevel);
+    texts.SetCost_Professional(rooms.professional.cost, rooms.professional.win);
+    texts.SetLevel_Bonus(rooms.bonus.minLevel);
+    texts.SetCost_Bonus(rooms.bonus.cost);
+    texts.SetScoreEnd(rooms.scoreEnd);
+    scroller::Lock(rooms.locked);
+}
+
+const VipPack* MenuManager::GetVipPackById(int id) {
+    const std::vector<VipPack>& packs = instance->_vipPacks;
+    const auto found = std::ranges::find(packs, id, &VipPack::id);
+    return found == packs.end() ? nullptr : &*found;
+}
+
+}  // namespace orvenda

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/component.hpp"
+#include "engine/geometry.hpp"
+#include "foundation/language.hpp"
+
+namespace orvenda {
+
+class Button;
+class CanvasGroup;
+class Image;
+
+/// The lobby's settings: two panels that slide in from the sides over a dimmed screen. Its node starts inactive.
+class MenuSettings final : public Component {
+public:
+    /// One flag of the language picker. The current language's opens the picker, and the other's chooses.
+    struct LanguageButton {
+        Button* button = nullptr;
+        CanvasGroup* canvasGroup = nullptr;
+    };
+
+    struct Refs {
+        Button* backgroundButton = nullptr;
+        Image* backgroundImage = nullptr;
+        Node* leftPanelRect = nullptr;  ///< Open at anchored x 0, and closed by its own width outside.
+        Node* rightPanelRect = nullptr;
+        LanguageButton english, bulgarian;
+        Vec2 languageStartPosistion{-797, 0};  ///< The local position of both flags while the picker is closed.
+        Vec2 languageSecondPosition{-547, 0};  ///< That of the other language's while it is open.
+        Button* logoutButton = nullptr;
+        Button* shopButton = nullptr;
+        Button* badgesButton = nullptr;
+        Button* chipsButton = nullptr;
+        Button* supportButton = nullptr;
+    };
+
+    explicit MenuSettings(Refs refs) : _refs{refs} {}
+
+    static inline Handle<MenuSettings> instance;
+
+    static void OpenSettings();
+    void closeSettings(bool withSound = true);
+
+private:
+    void OnCreate() override;
+    void SlideTo(float outwards) const;
+    void LeaveFor(const char* menuElement);
+
+    const LanguageButton& CurrentFlag() const;
+    const LanguageButton& OtherFlag() const;
+    void OnFlag(Language language);
+    void ShowCurrentFlag() const;
+    void openLanguages();
+    void closeLanguages();
+
+    Refs _refs;
+    bool _langOpened = false;
+};
+
+}  // namespace orvenda

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/component.hpp"
+#include "engine/ease.hpp"
+#include "engine/geometry.hpp"
+
+namespace orvenda {
+
+class Button;
+class Text;
+
+/// Pulses the lost-connection overlay's label for as long as the overlay is shown.
+class LostConnectionUI final : public Component {
+public:
+    struct Refs {
+        Text* connectingText = nullptr;
+        Color startColor;
+        Color endColor;
+        Easing animationCurve = ease::InOutSine;
+    };
+
+    explicit LostConnectionUI(Refs refs) : _refs{refs} {}
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Refs _refs;
+};
+
+/// Closes the maintenance overlay, back to the lobby.
+class MaintenanceUI final : public Component {
+public:
+    struct Refs {
+        Button* closeButton = nullptr;
+    };
+
+    explicit MaintenanceUI(Refs refs) : _refs{refs} {}
+
+    void OnClose() const;
+
+private:
+    void OnStart() override;
+
+    Refs _refs;
+};
+
+}  // namespace orvenda

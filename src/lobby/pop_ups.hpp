@@ -1,0 +1,105 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "engine/component.hpp"
+#include "net/lobby_listener.hpp"
+
+namespace orvenda {
+
+class Button;
+class Offers;
+
+/// The door to the pop-ups that lobby and table share; nobody else touches their nodes. Each is shown by activating
+/// it. It also watches the connection, and turns the server's reward notifications into chests.
+class PopUps final : public Component {
+public:
+    /// How long a request for a game waits for its answer.
+    static constexpr float kGameRequestTime = 5;
+
+    struct Refs {
+        Node* notEnoughRed = nullptr;
+        Node* notEnoughGreen = nullptr;
+        Node* notEnoughGold = nullptr;
+        Node* exit = nullptr;
+        Node* waitingScreen = nullptr;
+        Node* waitingForPlayers = nullptr;  ///< What the waiting screen shows only for a game.
+        Node* maintenance = nullptr;
+        Node* lostConnection = nullptr;
+        Offers* offers = nullptr;
+
+        Handle<Node> vipRequired, vipExpired, vipInfo, vipBuy, vipEditName;
+
+        Button* buyChipsButton = nullptr;
+        Button* buyChipsGreenButton = nullptr;
+        Button* freeChipsButton = nullptr;
+        Button* exitNotEnoughButton = nullptr;
+        Button* exitNotEnoughGreenButton = nullptr;
+        Button* exitNotEnoughGoldButton = nullptr;
+        Button* exitYesButton = nullptr;
+        Button* exitNoButton = nullptr;
+        Button* cancelWaitingButton = nullptr;
+    };
+
+    explicit PopUps(Refs refs) : _refs{std::move(refs)} {}
+
+    static inline Handle<PopUps> instance;
+
+    /// Shows or hides the waiting screen, and does nothing at all when it is that way already. A `disableTime` other
+    /// than 0 hides it after that long, and then withdraws a game request that is still unanswered.
+    static void SetWaitingScreen(bool value, float disableTime, bool isGameRequest);
+    /// The game request is answered; the waiting screen stays.
+    static void StopWaitingScreenGameWaiting();
+
+    /// Green chips 0, red 1, gold 2; any other code shows nothing.
+    static void NotEnoughChips(int errorCode);
+    static void Maintenance();
+    /// Asks whether to log out.
+    static void ExitPopUp();
+
+    static void VIP_Required();
+    static void VIP_Expired();
+    static void VIP_Info();
+    static void VIP_Buy();
+    static void VIP_EditName();
+
+    /// Opens a chest for each grant of chips or of a VIP pack, which `Account` does not hold yet.
+    static void AddResources(std::span<const JsonNode> notifications);
+    /// Opens a chest for each grant in an array, which `Account` holds already: the counters drop and count back up.
+    static void CheckNotifications(const JsonNode& json);
+
+    static void ShowToast(std::string_view toastString);
+
+private:
+    struct ServerCalls final : PopUpsListener {
+        void SetWaitingScreen(bool value, float disableTime, bool isGameRequest) override {
+            PopUps::SetWaitingScreen(value, disableTime, isGameRequest);
+        }
+        void NotEnoughChips(int errorCode) override { PopUps::NotEnoughChips(errorCode); }
+        void AddResources(std::span<const JsonNode> notifications) override { PopUps::AddResources(notifications); }
+    };
+
+    void OnCreate() override { instance = this; }
+    void OnStart() override;
+
+    void LeaveFor(const char* menuElement, Node& popUp) const;
+    void OnNotEnoughExit() const;
+    void OnExitConfirmed() const;
+    void OnOffers(const JsonNode& offers) const;
+
+    Routine TimeOutWaiting(float seconds);
+    void OnCancelWaiting();
+    void EndWaiting();
+
+    void CheckConnection();
+    Routine WatchConnection();
+
+    Refs _refs;
+    ServerCalls _serverCalls;
+    bool _isWaitingForGame = false;
+    RoutineHandle _waitingTimeOut;
+    RoutineHandle _watchdog;
+};
+
+}  // namespace orvenda
