@@ -9,6 +9,7 @@
 #include "net/social_manager.hpp"
 #include "scenes/kit/order.hpp"
 #include "scenes/sandbox_dialog.hpp"
+#include "scenes/table/table_scene.hpp"
 
 namespace orvenda {
 namespace {
@@ -31,6 +32,7 @@ void BuildFadeIn(Node& parent) {
 void BuildMainScene(Node& root) {
     root.Add<FestivalsManager>();
     BuildServerConnection(root);
+    BuildTable(root);
     BuildSandboxDialog(root);
     BuildFadeIn(root);
 }

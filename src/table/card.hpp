@@ -25,10 +25,10 @@ public:
 
     struct Refs {
         CardId id;
-        Node* container = nullptr;  ///< What rises. It grows meanwhile, so that the pointer does not fall off it.
+        Node* container = nullptr;        ///< What rises. It grows meanwhile, so that the pointer does not fall off it.
+        std::array<Image*, 2> shadows{};  ///< By `Shadow`.
         Image* background = nullptr;
         Image* foreground = nullptr;
-        std::array<Image*, 2> shadows{};  ///< By `Shadow`.
         Image* backimage = nullptr;
         Color trumpColor;
         Color simpleColor;

@@ -54,6 +54,9 @@ void GameMenuManager::Restart() {
     for (Node* panel : {_refs.scores.globalScoresRect, _refs.lastTrick.lastCardsRect}) {
         panel->anchoredPosition = {0, panel->Height()};
     }
+    for (Node* panel : {_refs.scores.rightPlayerScoreRect, _refs.scores.bottomPlayerScoreRect}) {
+        panel->anchoredPosition.x = kSeatScoresOutX;
+    }
 }
 
 // The scores and the room.

@@ -1,0 +1,232 @@
+#include "scenes/table/seat.hpp"
+
+#include "engine/animation.hpp"
+#include "scenes/kit/kit.hpp"
+#include "scenes/table/layout.hpp"
+#include "scenes/table/pictures.hpp"
+#include "table/avatar_menu.hpp"
+#include "table/talking_cloud.hpp"
+#include "table/timeout_counter.hpp"
+#include "widgets/ribbon.hpp"
+
+namespace orvenda {
+namespace {
+
+using Location = User::Location;
+
+constexpr Placement kNamePlate = place::Centre({0, -124}, {236, 54});
+constexpr Placement kRing = place::Centre({}, {216, 216});
+constexpr Placement kHalo = place::Centre({}, {330, 330});
+constexpr Color kTurnLight = Color::Hex(0xFFD95A, 0.5F);
+
+/// What lies where around a seat. The signs and the cloud keep off the fan, the trick and the HUD.
+struct Surroundings {
+    const char* name;
+    Placement seat;
+    Vec2 signs;
+    Vec2 cloud;       ///< Where the cloud is held,
+    Vec2 cloudPivot;  ///< and by which of its points, which is also where its tail is.
+    float tailRotation;
+    Vec2 partnerSelect;  ///< From the middle of the table.
+};
+
+const Surroundings& SurroundingsOf(Location location) {
+    using namespace table_layout;
+    static constexpr Surroundings kByLocation[] = {
+        {"RightSeat", kRightSeat, {0, 156}, {-152, 10}, anchor::kRight, 90, {360, 70}},
+        {"LeftSeat", kLeftSeat, {0, 156}, {152, 10}, anchor::kLeft, -90, {-360, 70}},
+        {"TopSeat", kTopSeat, {208, -6}, {-152, 52}, anchor::kTopRight, 90, {0, 70}},
+        {"BottomSeat", kBottomSeat, {-24, 156}, {0, 146}, anchor::kBottom, 0, {}},
+    };
+    return kByLocation[static_cast<size_t>(location)];
+}
+
+User::Avatar BuildAvatar(Node& content, std::string name, bool isVip) {
+    const kit::AvatarParts avatar = kit::Avatar(content, std::move(name), place::Fill());
+    avatar.vipFrame->GetNode().SetActive(isVip);
+    avatar.picture->SetEnabled(false);
+
+    Node& vacancy = kit::Plate(avatar.root, "Vacancy", kit::Share(0.94F), "kit/disc", kit::kDeepFelt).GetNode();
+    kit::Icon(vacancy, "Figure", kit::Share(0.5F), "person", kit::kCream.WithAlpha(0.25F));
+    vacancy.SetAsFirstSibling();
+    return {&avatar.root, avatar.picture};
+}
+
+TimeoutCounter::Refs BuildTurnRings(Node& content) {
+    Node& turn = content.AddChild("Turn");
+    TimeoutCounter::Refs refs{
+        .outerColor = kTurnLight.WithAlpha(0), .innerColor = kTurnLight.WithAlpha(0), .endColor = kTurnLight};
+    refs.outerCircleImage = &kit::Plate(turn, "Halo", kHalo, "table/turn_halo", refs.outerColor);
+    refs.innerCircleImage = &kit::Plate(turn, "Track", kRing, "table/turn_ring", refs.innerColor);
+    refs.vipTimeoutBackgroundGameobject =
+        &kit::Plate(turn, "VipHalo", kHalo, "table/turn_halo", Color::Hex(0xFF5A48, 0.6F)).GetNode();
+    refs.timeoutSimpleImage = &kit::Plate(turn, "Ring", kRing, "table/turn_ring", Color::Hex(0x8DFF7A));
+    // Outside the laurel.
+    refs.timeoutVIPImage = &kit::Plate(turn, "VipRing", place::Centre({}, {240, 240}), "table/turn_ring", kit::kGold);
+    refs.timeoutSimpleImage->fill = refs.timeoutVIPImage->fill = Image::Fill::Anticlockwise;
+    return refs;
+}
+
+Username& BuildNamePlate(Node& content) {
+    Node& root = content.AddChild("NamePlate", kNamePlate);
+    Node& regular = kit::Panel(root, "Regular", place::Fill(), kit::Material::Pill).GetNode();
+    Node& honours = root.AddChild("Honours");
+    Node& enamel = kit::Plate(honours, "Enamel", place::Fill({-7, 0, -7, 0}), "table/plate_honours").GetNode();
+    Text& name = kit::Label(regular, "Name", place::Fill({28, 4, 28, 4}), kit::type::kButton.Size(30).OneLine());
+    return root.Add<Username>({.regularViewRect = &regular,
+                               .completedBadgeViewRect = &honours,
+                               .completedBadgeViewBackgroundRect = &enamel,
+                               .text = &name});
+}
+
+User::LevelBadge BuildLevelBadge(Node& content) {
+    Node& circle = content.AddChild("LevelPlace", place::Centre({68, -56}, {64, 64})).AddChild("Level");
+    Node& level = circle.AddChild("LevelSign");
+    Image& background = kit::Plate(level, "Background", kit::Share(0.9F), "kit/disc");
+    kit::Plate(level, "Rim", place::Fill(), "table/coin_rim");
+    return {.circle = &circle,
+            .levelSign = &level,
+            .botSign = &kit::Plate(circle, "BotSign", kit::Share(1.08F), "table/sign_bot").GetNode(),
+            .text = &kit::Label(level, "Number", place::Fill(4), kit::type::kNumber.Size(30).Inked(kBlack), "0"),
+            .background = &background};
+}
+
+Button& BuildGiftButton(Node& content) {
+    const auto gift = kit::ArtButton(content, "Gift", place::Centre({-76, -56}, {88, 88}), {});
+    Node& disc = kit::Plate(gift.content, "Disc", place::Centre({}, {66, 66}), "kit/round_quiet").GetNode();
+    kit::Icon(disc, "Icon", place::Centre({0, 2}, {36, 36}), "gift", kit::kGold);
+    return *gift.button;
+}
+
+Animation& BuildWave(Node& parent) {
+    constexpr float kDelay = 0.18F;  // Until the sign has landed.
+    constexpr float kEnd = 0.8F;
+    Image& ring = kit::Plate(parent, "Wave", place::Centre({}, {92, 92}), "kit/ring", kit::kGold.WithAlpha(0));
+    auto& wave = ring.GetNode().Add<Animation>();
+    wave.AddClip({User::kWaveClip,
+                  {track::Scale(ring.GetNode(), {{kDelay, 1}, {kEnd, 2.4F, ease::OutCubic}}),
+                   track::Alpha(ring, {{0, 0}, {kDelay, 0}, {kDelay + 0.02F, 0.9F}, {kEnd, 0, ease::OutQuad}})}});
+    return wave;
+}
+
+User::Signs BuildSigns(Node& root, Node& content, Vec2 at) {
+    constexpr Placement kMedal = place::Centre({}, {92, 92});
+    Node& doubles = root.AddChild("Doubled", place::Centre(at, {}));
+    Node& holder = root.AddChild("ContractHolder", place::Centre(at - Vec2{GameMenuManager::kTalkedViewX, 0}, {}));
+    Node& marker = holder.AddChild("Contract", place::Centre({GameMenuManager::kTalkedViewX, 0}, {}));
+    Node& pill = kit::Plate(marker, "Pill", place::Centre({}, {80, 80}), "table/marker").GetNode();
+    Animation& wave = BuildWave(doubles);
+    return {
+        .first = &kit::Plate(content, "FirstBidder", place::Centre({72, 62}, {62, 62}), "table/sign_first").GetNode(),
+        .contra = &kit::Plate(doubles, "ContraSign", kMedal, "table/sign_contra").GetNode(),
+        .recontra = &kit::Plate(doubles, "RecontraSign", kMedal, "table/sign_recontra").GetNode(),
+        .wave = &wave,
+        .talkedGameobject = &marker,
+        .talkedCircleRect = &pill,
+        .talkedNumberGameobject =
+            &kit::Plate(pill, "Crown", place::Around(anchor::kRight, {-46, 2}, {54, 54}), "table/holder_crown")
+                 .GetNode(),
+        .talkedTypeImage = &pill.AddChild("Symbol", place::Around(anchor::kLeft, {42, 1}, {66, 66})).Add<Image>(),
+        .talkTypeSprites = ContractSymbols(),
+    };
+}
+
+TalkingCloud& BuildCloud(Node& root, const SeatSetup& setup) {
+    constexpr float kTailOverhang = 7;
+    const Surroundings& around = SurroundingsOf(setup.location);
+    const bool isTop = setup.location == Location::Top;
+    Node& cloud = root.AddChild("Cloud", place::Centre(around.cloud, {}));
+    Node& pivot = cloud.AddChild("Pivot", {.pivot = around.cloudPivot});
+    Node& body = pivot.AddChild("Body");
+    Image& shadow = kit::Plate(body, "Shadow", place::Fill({-14, -8, -18, -24}), "table/cloud_shadow");
+    kit::Panel(body, "Paper", place::Fill(), kit::Material::Tooltip);
+    const Vec2 tailOffset = Heading(180 - around.tailRotation) * kTailOverhang - Vec2{0, isTop ? 48 : 0};
+    kit::Plate(body, "Tail", place::Around(around.cloudPivot, tailOffset, {44, 26}), "kit/tooltip_tail")
+        .GetNode()
+        .rotation = around.tailRotation;
+
+    return cloud.Add<TalkingCloud>({
+        .id = static_cast<int>(setup.location),
+        .talkText = &kit::Label(pivot, "Word", place::Fill(), kit::type::kButton.Size(40).Inked()),
+        .cardTypeImage = &pivot.AddChild("Bid", place::Centre({}, {84, 84})).Add<Image>(),
+        .cardTypeSprites = ContractSymbols(),
+        .cloudShadowImage = &shadow,
+        .cloudParentRect = &pivot,
+        .cloudRect = &body,
+        .canvasGroup = &cloud.Add<CanvasGroup>(),
+        .isTopPlayer = isTop,
+        .cardTypeButton = setup.contracts,
+    });
+}
+
+/// Its tails lie behind the name plate and its tag below.
+Ribbon& BuildVipRibbon(Node& content, Node& namePlate) {
+    Node& root = content.AddChild("VipRibbon", kNamePlate);
+    root.SetSiblingIndex(namePlate.SiblingIndex());
+    Node& cloth = root.AddChild("Cloth");
+    Image& back = kit::Plate(cloth, "Tails", place::Centre({0, -6}, {284, 48}), "table/vip_tails");
+    Image& front = kit::Plate(cloth, "Tag", place::Centre({0, -41}, {92, 34}), "table/vip_tag");
+    return root.Add<Ribbon>({.front = &front, .back = &back});
+}
+
+AvatarMenu& BuildAvatarMenu(Node& root, const User::Refs& seat, Ribbon& ribbon) {
+    constexpr float kRadius = 156;
+    Node& menu = root.AddChild("AvatarMenu", place::Centre({}, {}));
+    const auto item = [&menu](std::string name, std::string_view icon, float heading) {
+        const Placement at = place::Centre(Heading(heading) * kRadius, {96, 96});
+        const auto parts = kit::RoundButton(menu, std::move(name), at, icon);
+        return AvatarMenu::Item{parts.button, parts.icon};
+    };
+    item("Profile", "person", 84);
+    return menu.Add<AvatarMenu>(
+        {.canvasGroup = &menu.Add<CanvasGroup>(),
+         .rectTransform = &menu,
+         .timeoutCounter = seat.timeoutCounter,
+         .username = seat.username,
+         .ribbon = &ribbon,
+         .avatarButton = seat.userButton,
+         .items = {item("Gifts", "gift", -33), item("Emojis", "smile", 6), item("Phrases", "chat", 45)}});
+}
+
+}  // namespace
+
+SeatParts BuildSeat(Node& parent, const SeatSetup& setup) {
+    const Surroundings& around = SurroundingsOf(setup.location);
+    Node& root = parent.AddChild(around.name, around.seat);
+    Node& content = root.AddChild("Occupant");
+    User::Refs refs{.playerLocation = setup.location, .avatarContent = &content};
+    refs.partnerSelectPosition = &parent.AddChild("PartnerSelect", place::Centre(around.partnerSelect, {}));
+    refs.spots = setup.spots;
+    refs.scoreText = setup.roundScore;
+
+    TimeoutCounter::Refs timer = BuildTurnRings(content);
+    Node& portrait = content.AddChild("Avatar");
+    refs.userButton = &kit::TapArea(portrait);
+    refs.simpleAvatar = BuildAvatar(portrait, "Simple", false);
+    refs.vipAvatar = BuildAvatar(portrait, "Vip", true);
+    refs.botAvatar = BuildAvatar(portrait, "Bot", false);
+    timer.avatarRect = refs.simpleAvatar.gameobject;
+    timer.vipAvatarRect = refs.vipAvatar.gameobject;
+    timer.botAvatarRect = refs.botAvatar.gameobject;
+    refs.timeoutCounter = &content.Add<TimeoutCounter>(timer);
+    refs.loadingCircle = &kit::Plate(content, "Loading", kit::Share(0.84F), "kit/spinner").GetNode();
+
+    refs.username = &BuildNamePlate(content);
+    refs.levelBadge = BuildLevelBadge(content);
+    refs.giftButton = &BuildGiftButton(content);
+    refs.signs = BuildSigns(root, content, around.signs);
+    refs.talkingCloud = &BuildCloud(root, setup);
+
+    GameMenuManager::OwnSeat ownSeat;
+    if (setup.location == Location::Bottom) {
+        Ribbon& ribbon = BuildVipRibbon(content, refs.username->GetNode());
+        refs.vipRibbon = &ribbon.GetNode().Child(0);
+        ownSeat = {.avatarMenu = &BuildAvatarMenu(root, refs, ribbon),
+                   .userLevel = refs.levelBadge.circle->Parent(),
+                   .contraView = refs.signs.contra->Parent(),
+                   .talkedView = refs.signs.talkedGameobject};
+    }
+    return {root, &root.Add<User>(std::move(refs)), ownSeat};
+}
+
+}  // namespace orvenda
