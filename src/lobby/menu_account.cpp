@@ -8,6 +8,7 @@
 #include "lobby/upper_panel.hpp"
 #include "net/front_end_manager.hpp"
 #include "store/menu_add_resources_manager.hpp"
+#include "table/game_manager.hpp"
 
 namespace orvenda {
 namespace {
@@ -64,6 +65,7 @@ void MenuManager::event_UserInfo2(const std::string& username, int userId, const
     _refs.usernameText->SetText(username);
     _refs.avatarSimpleImage->sprite = avatar;
     _refs.avatarVIPImage->sprite = avatar;
+    GameManager::instance->setPlayerAvatar(avatar);
     LoginLoading::Loaded();
 }
 

@@ -6,6 +6,7 @@
 #include "lobby/scroller.hpp"
 #include "localisation/binders/cash_games_binder.hpp"
 #include "platform/log.hpp"
+#include "table/game_menu_manager.hpp"
 
 namespace orvenda {
 
@@ -39,6 +40,7 @@ void MenuManager::ApplyRooms(const RoomsConfig& rooms) const {
     texts.SetLevel_Bonus(rooms.bonus.minLevel);
     texts.SetCost_Bonus(rooms.bonus.cost);
     texts.SetScoreEnd(rooms.scoreEnd);
+    GameMenuManager::Instance()->roomScoreEndValues = rooms.scoreEnd;
     scroller::Lock(rooms.locked);
 }
 

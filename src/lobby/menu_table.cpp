@@ -8,6 +8,9 @@
 #include "lobby/pop_ups.hpp"
 #include "lobby/upper_panel.hpp"
 #include "net/front_end_manager.hpp"
+#include "table/game_manager.hpp"
+#include "table/game_menu_manager.hpp"
+#include "table/gameplay_cards.hpp"
 
 namespace orvenda {
 namespace {
@@ -31,9 +34,9 @@ void MenuManager::onPlayGameButtonClick(const std::string& gameType) {
     PopUps::SetWaitingScreen(true, PopUps::kGameRequestTime, true);
 }
 
-void MenuManager::event_allow_play(bool allowPlay, const std::string& /*roomType*/, int error,
-                                   bool /*fromWelocmeUserCB*/) {
+void MenuManager::event_allow_play(bool allowPlay, const std::string& roomType, int error, bool fromWelocmeUserCB) {
     if (allowPlay) {
+        GameManager::instance->StartWaiting(roomType, false, fromWelocmeUserCB);
         if (std::exchange(_waitingGameInMenu, false)) ToGameFromMenu();
         PopUps::StopWaitingScreenGameWaiting();
         return;
@@ -59,6 +62,8 @@ void MenuManager::ToGameFromMenu() {
 }
 
 void MenuManager::onToGameFadeComplete() {
+    GameplayCards::Instance()->SetCanvasVisible(true);
+    GameManager::instance->InitializePlayerUsername();
     _canClick = true;
     inGame = true;
     _refs.gameplayCanvas->SetEnabled(true);
@@ -71,6 +76,7 @@ void MenuManager::onToGameFadeComplete() {
 }
 
 void MenuManager::LeaveLobby() {
+    GameManager::sendForceLeave();
     instance->ToMenuFromGame();
 }
 
@@ -80,7 +86,11 @@ void MenuManager::ToMenuFromGame() {
         tween::Kill(*_refs.screenFadeImage);
         FadeScreen(1).OnComplete([this] { onToMenuFadeComplete(); });
     }
+    GameManager::instance->Master = false;
+    GameMenuManager::Instance()->SetCopyPasswordButtonActive(false);
+    GameplayCards::Instance()->SetCanvasVisible(false);
     FrontEndManager::instance->post_userInfo(false, 0);
+    GameMenuManager::Instance()->HideAvatarMenu();
     GetAllInfo();
 }
 

@@ -70,6 +70,11 @@ void GameManager::Talked(const BiddingStep& step) {
         ShowCall(step, *bidder);
     }
 
+    // A double may come out of turn, and ends the turn of whoever was asked.
+    if (step.isContra || step.isRecontra) {
+        for (User* seat : Seats()) seat->StopTimeout();
+    }
+
     const auto [first, second] = step.nextUsers;
     const bool twoAnswer = second != 0;
     if (twoAnswer) _refs.topUser->StopTimeout();
@@ -98,8 +103,6 @@ void GameManager::ShowCall(const BiddingStep& step, User& bidder) {
     } else if (step.isRecontra) {
         SoundManager::instance->PlaySingle(sfx::kRecounter);
         bidder.ShowTalk("Recontra");
-        // Both partners were asked, and one has answered for both.
-        if (User* other = getUserById(_nextUsers[_nextUsers[0] == step.userId ? 1 : 0])) other->StopTimeout();
     } else {
         if (CanShowContract(step.cardType)) bidder.ShowTalk(step.cardType);
         _lastOrderTeam = bidder.team;

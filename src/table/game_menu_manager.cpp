@@ -5,6 +5,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/language.hpp"
+#include "lobby/menu_manager.hpp"
 #include "net/front_end_manager.hpp"
 #include "platform/log.hpp"
 #include "table/avatar_menu.hpp"
@@ -183,6 +184,7 @@ Routine GameMenuManager::CloseAfterGame(bool /*isTraining*/) {
 void GameMenuManager::LeaveTable() {
     StopAllRoutines();
     ShowGameUI(false);
+    MenuManager::LeaveLobby();
 }
 
 void GameMenuManager::CanceQueue() {

@@ -27,24 +27,33 @@ Node& BuildTakenOverlay(Node& button, const Placement& at) {
     return taken;
 }
 
+/// A contract's symbol on an ivory disc.
+OnToggleDownSwitchColor_TalkPanel::Refs BuildToken(Node& parent, int contract, const Sprite& symbol) {
+    Image& token = kit::Plate(parent, "Token", place::At(anchor::kTop, {0, -10}, {112, 112}), "table/token");
+    Image& rim = kit::Plate(token.GetNode(), "Rim", place::Fill(1), "kit/avatar_frame");
+    const float symbolShare = contract < kSuitCount ? 0.7F : 0.86F;
+    return {.symbolImage = &token.GetNode().AddChild("Symbol", kit::Share(symbolShare)).Add<Image>({.sprite = symbol}),
+            .circleImage = &token,
+            .circleImage2 = &rim};
+}
+
 TalkButton BuildContractButton(Node& menu, int contract, const Sprite& symbol) {
     constexpr std::array kNames{"Hearts", "Diamonds", "Spades", "Clubs", "NoTrumps", "AllTrumps"};
     const float x = kContractStep * (static_cast<float>(contract) - (kContractCount - 1) / 2.0F);
     const auto parts =
         kit::ArtButton(menu, kNames[contract], place::Centre({x, kContractsY}, kContractSize), "kit/row");
 
-    Image& token = kit::Plate(parts.content, "Token", place::At(anchor::kTop, {0, -10}, {112, 112}), "table/token");
-    Image& rim = kit::Plate(token.GetNode(), "Rim", place::Fill(1), "kit/avatar_frame");
-    const float symbolShare = contract < kSuitCount ? 0.7F : 0.86F;
-    auto& picture = token.GetNode().AddChild("Symbol", kit::Share(symbolShare)).Add<Image>({.sprite = symbol});
-    parts.root.Add<OnToggleDownSwitchColor_TalkPanel>({.symbolImage = &picture,
-                                                       .circleImage = &token,
-                                                       .circleImage2 = &rim,
-                                                       .pressedColor = Color::Hex(0xE6DCC8),
-                                                       .circleToggledColor = kit::kGold});
+    OnToggleDownSwitchColor_TalkPanel::Refs colours = BuildToken(parts.content, contract, symbol);
+    colours.pressedColor = Color::Hex(0xE6DCC8);
+    colours.circleToggledColor = kit::kGold;
+    parts.root.Add<OnToggleDownSwitchColor_TalkPanel>(colours);
+
+    Node& blocked = BuildBlockedOverlay(parts.root, place::Fill(), 0.42F);
+    Node& taken = BuildTakenOverlay(parts.root, place::Fill());
+    BuildToken(taken, contract, symbol);  // The contract that stands is blocked, yet must not look dim.
     return {.button = parts.button,
-            .blockedOverlay = &BuildBlockedOverlay(parts.root, place::Fill(), 0.42F),
-            .takenOverlay = &BuildTakenOverlay(parts.root, place::Fill()),
+            .blockedOverlay = &blocked,
+            .takenOverlay = &taken,
             .label = &kit::Label(parts.root, "Label", place::BottomBand(66, 3, 8), kMarkedLabel.Size(27))};
 }
 

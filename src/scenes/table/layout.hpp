@@ -7,11 +7,11 @@
 namespace orvenda::table_layout {
 
 inline constexpr Vec2 kAvatarSize{152, 152};
-inline constexpr Placement kBottomSeat = place::Around(anchor::kBottomLeft, {146, 186}, kAvatarSize);
+inline constexpr Placement kBottomSeat = place::Around(anchor::kBottomLeft, {146, 188}, kAvatarSize);
 inline constexpr Placement kRightSeat = place::Around(anchor::kRight, {-140, 70}, kAvatarSize);
-inline constexpr Placement kTopSeat = place::Around(anchor::kTop, {0, -116}, kAvatarSize);
+inline constexpr Placement kTopSeat = place::Around(anchor::kTop, {0, -120}, kAvatarSize);
 inline constexpr Placement kLeftSeat = place::Around(anchor::kLeft, {140, 70}, kAvatarSize);
 
-inline constexpr Vec2 kTrickCentre{0, 6};
+inline constexpr Vec2 kTrickCentre{0, 2};
 
 }  // namespace orvenda::table_layout

@@ -17,6 +17,7 @@ using Location = User::Location;
 constexpr Placement kNamePlate = place::Centre({0, -124}, {236, 54});
 constexpr Placement kRing = place::Centre({}, {216, 216});
 constexpr Placement kHalo = place::Centre({}, {330, 330});
+constexpr Color kTimeLeft = Color::Hex(0x8DFF7A);
 constexpr Color kTurnLight = Color::Hex(0xFFD95A, 0.5F);
 
 /// What lies where around a seat. The signs and the cloud keep off the fan, the trick and the HUD.
@@ -33,16 +34,16 @@ struct Surroundings {
 const Surroundings& SurroundingsOf(Location location) {
     using namespace table_layout;
     static constexpr Surroundings kByLocation[] = {
-        {"RightSeat", kRightSeat, {0, 156}, {-152, 10}, anchor::kRight, 90, {360, 70}},
-        {"LeftSeat", kLeftSeat, {0, 156}, {152, 10}, anchor::kLeft, -90, {-360, 70}},
-        {"TopSeat", kTopSeat, {208, -6}, {-152, 52}, anchor::kTopRight, 90, {0, 70}},
-        {"BottomSeat", kBottomSeat, {-24, 156}, {0, 146}, anchor::kBottom, 0, {}},
+        {"RightSeat", kRightSeat, {0, 160}, {-152, 10}, anchor::kRight, 90, {360, 70}},
+        {"LeftSeat", kLeftSeat, {0, 160}, {152, 10}, anchor::kLeft, -90, {-360, 70}},
+        {"TopSeat", kTopSeat, {196, -6}, {-152, 52}, anchor::kTopRight, 90, {0, 70}},
+        {"BottomSeat", kBottomSeat, {-24, 162}, {0, 146}, anchor::kBottom, 0, {}},
     };
     return kByLocation[static_cast<size_t>(location)];
 }
 
 User::Avatar BuildAvatar(Node& content, std::string name, bool isVip) {
-    const kit::AvatarParts avatar = kit::Avatar(content, std::move(name), place::Fill());
+    const kit::AvatarParts avatar = kit::Avatar(content, std::move(name), kit::Share(isVip ? 0.92F : 1));
     avatar.vipFrame->GetNode().SetActive(isVip);
     avatar.picture->SetEnabled(false);
 
@@ -60,9 +61,9 @@ TimeoutCounter::Refs BuildTurnRings(Node& content) {
     refs.innerCircleImage = &kit::Plate(turn, "Track", kRing, "table/turn_ring", refs.innerColor);
     refs.vipTimeoutBackgroundGameobject =
         &kit::Plate(turn, "VipHalo", kHalo, "table/turn_halo", Color::Hex(0xFF5A48, 0.6F)).GetNode();
-    refs.timeoutSimpleImage = &kit::Plate(turn, "Ring", kRing, "table/turn_ring", Color::Hex(0x8DFF7A));
+    refs.timeoutSimpleImage = &kit::Plate(turn, "Ring", kRing, "table/turn_ring", kTimeLeft);
     // Outside the laurel.
-    refs.timeoutVIPImage = &kit::Plate(turn, "VipRing", place::Centre({}, {240, 240}), "table/turn_ring", kit::kGold);
+    refs.timeoutVIPImage = &kit::Plate(turn, "VipRing", place::Centre({}, {238, 238}), "table/turn_ring", kTimeLeft);
     refs.timeoutSimpleImage->fill = refs.timeoutVIPImage->fill = Image::Fill::Anticlockwise;
     return refs;
 }
@@ -111,8 +112,10 @@ Animation& BuildWave(Node& parent) {
 
 User::Signs BuildSigns(Node& root, Node& content, Vec2 at) {
     constexpr Placement kMedal = place::Centre({}, {92, 92});
-    Node& doubles = root.AddChild("Doubled", place::Centre(at, {}));
-    Node& holder = root.AddChild("ContractHolder", place::Centre(at - Vec2{GameMenuManager::kTalkedViewX, 0}, {}));
+    Node& signs = root.AddChild("Signs", place::Centre(at, {}));
+    signs.SetScale(1.1F);
+    Node& doubles = signs.AddChild("Doubled");
+    Node& holder = signs.AddChild("ContractHolder", place::Centre({-GameMenuManager::kTalkedViewX, 0}, {}));
     Node& marker = holder.AddChild("Contract", place::Centre({GameMenuManager::kTalkedViewX, 0}, {}));
     Node& pill = kit::Plate(marker, "Pill", place::Centre({}, {80, 80}), "table/marker").GetNode();
     Animation& wave = BuildWave(doubles);
