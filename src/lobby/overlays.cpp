@@ -1,5 +1,6 @@
 #include "lobby/overlays.hpp"
 
+#include "engine/engine.hpp"
 #include "engine/node.hpp"
 #include "engine/tween.hpp"
 #include "engine/ui/button.hpp"
@@ -35,6 +36,11 @@ void MaintenanceUI::OnStart() {
 void MaintenanceUI::OnClose() const {
     MenuManager::GoMenuFromGame();
     GetNode().SetActive(false);
+}
+
+void ExitPopUp::OnStart() {
+    _refs.buttonYes->onClick.Connect(*this, [] { Engine::Current().Quit(); });
+    _refs.buttonNo->onClick.Connect(*this, [this] { GetNode().SetActive(false); });
 }
 
 }  // namespace orvenda

@@ -45,4 +45,20 @@ private:
     Refs _refs;
 };
 
+/// The question before quitting the game.
+class ExitPopUp final : public Component {
+public:
+    struct Refs {
+        Button* buttonYes = nullptr;
+        Button* buttonNo = nullptr;
+    };
+
+    explicit ExitPopUp(Refs refs) : _refs{refs} {}
+
+private:
+    void OnStart() override;
+
+    Refs _refs;
+};
+
 }  // namespace orvenda

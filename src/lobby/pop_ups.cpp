@@ -4,7 +4,6 @@
 #include "engine/node.hpp"
 #include "engine/ui/button.hpp"
 #include "lobby/menu_manager.hpp"
-#include "lobby/menu_settings.hpp"
 #include "lobby/offers.hpp"
 #include "net/front_end_manager.hpp"
 #include "platform/device.hpp"
@@ -29,8 +28,6 @@ void PopUps::OnStart() {
     on(_refs.exitNotEnoughButton, &PopUps::OnNotEnoughExit);
     on(_refs.exitNotEnoughGreenButton, &PopUps::OnNotEnoughExit);
     on(_refs.exitNotEnoughGoldButton, [this] { _refs.notEnoughGold->SetActive(false); });
-    on(_refs.exitYesButton, &PopUps::OnExitConfirmed);
-    on(_refs.exitNoButton, [this] { _refs.exit->SetActive(false); });
     on(_refs.cancelWaitingButton, &PopUps::OnCancelWaiting);
 
     FrontEndManager::onOffers.Connect(*this, &PopUps::OnOffers);
@@ -63,12 +60,6 @@ void PopUps::Maintenance() {
 
 void PopUps::ExitPopUp() {
     instance->_refs.exit->SetActive(true);
-}
-
-void PopUps::OnExitConfirmed() const {
-    _refs.exit->SetActive(false);
-    MenuSettings::instance->closeSettings(false);
-    MenuManager::Logout();
 }
 
 void PopUps::VIP_Required() {

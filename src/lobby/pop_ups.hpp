@@ -37,8 +37,6 @@ public:
         Button* exitNotEnoughButton = nullptr;
         Button* exitNotEnoughGreenButton = nullptr;
         Button* exitNotEnoughGoldButton = nullptr;
-        Button* exitYesButton = nullptr;
-        Button* exitNoButton = nullptr;
         Button* cancelWaitingButton = nullptr;
     };
 
@@ -55,7 +53,7 @@ public:
     /// Green chips 0, red 1, gold 2; any other code shows nothing.
     static void NotEnoughChips(int errorCode);
     static void Maintenance();
-    /// Asks whether to log out.
+    /// Asks whether to quit.
     static void ExitPopUp();
 
     static void VIP_Required();
@@ -85,7 +83,6 @@ private:
 
     void LeaveFor(const char* menuElement, Node& popUp) const;
     void OnNotEnoughExit() const;
-    void OnExitConfirmed() const;
     void OnOffers(const JsonNode& offers) const;
 
     Routine TimeOutWaiting(float seconds);

@@ -8,6 +8,7 @@
 #include "net/front_end_manager.hpp"
 #include "net/social_manager.hpp"
 #include "scenes/kit/order.hpp"
+#include "scenes/lobby/lobby_scene.hpp"
 #include "scenes/sandbox_dialog.hpp"
 #include "scenes/table/table_scene.hpp"
 
@@ -32,7 +33,7 @@ void BuildFadeIn(Node& parent) {
 void BuildMainScene(Node& root) {
     root.Add<FestivalsManager>();
     BuildServerConnection(root);
-    BuildTable(root);
+    BuildLobby(root, BuildTable(root));
     BuildSandboxDialog(root);
     BuildFadeIn(root);
 }

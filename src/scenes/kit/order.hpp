@@ -25,6 +25,7 @@ inline constexpr int kDialogs = 8;   ///< Offers, forms, the wheel, the friends'
 inline constexpr int kRewards = 12;  ///< Level-up, chests, badge and wheel rewards.
 inline constexpr int kRaisedUpperBar = 16;
 inline constexpr int kFlights = 18;  ///< Chips and stars on their way to the upper bar.
+inline constexpr int kLogin = 19;    ///< Hides the rewards that arrive while the sign-in is still loading.
 
 inline constexpr int kPopUps = 20;  ///< Notices and questions that can come over anything.
 inline constexpr int kWaiting = 24;

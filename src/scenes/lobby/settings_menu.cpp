@@ -1,0 +1,102 @@
+// The settings: the player's own choices on the left, the ways elsewhere on the right.
+#include "lobby/menu_settings.hpp"
+#include "localisation/binders/lobby_binders.hpp"
+#include "scenes/kit/kit.hpp"
+#include "scenes/lobby/lobby_scene.hpp"
+
+namespace orvenda {
+namespace {
+
+constexpr Vec2 kPanelSize{620, 800};
+constexpr float kRowWidth = 470;
+constexpr Vec2 kFlagStart{146, 0};
+constexpr Vec2 kFlagSecond{390, 0};  ///< Out past the frame, like a bookmark.
+
+struct SidePanel {
+    Node& root;
+    Node& column;
+};
+
+/// `side` is -1 for the left panel and 1 for the right. Its frame runs out past the screen's edge.
+SidePanel BuildPanel(Node& parent, std::string name, float side) {
+    const Vec2 edge{0.5F + side / 2, 0.5F};
+    Node& root = parent.AddChild(std::move(name), place::At(edge, {side * kPanelSize.x, -40}, kPanelSize));
+    kit::RaisedPanel(root, "Panel", place::Centre({side * 70, 0}, {kPanelSize.x + 60, kPanelSize.y}));
+    return {root, kit::Column(root, "Column", place::Centre({side * 34, 0}, {kRowWidth, 700}), 26)};
+}
+
+struct SettingRow {
+    Node& root;
+    Text* label;
+};
+
+SettingRow BuildRow(Node& column, std::string name, std::string_view icon) {
+    Node& root = kit::Panel(column, std::move(name), kit::Sized(kRowWidth, 136), kit::Material::Well).GetNode();
+    kit::Icon(root, "Icon", place::At(anchor::kLeft, {24, 0}, {56, 56}), icon, kit::kBrass);
+    return {root, &kit::Label(root, "Label", place::At(anchor::kLeft, {98, 0}, {196, 60}),
+                              kit::type::kBody.Size(40).Left().OneLine())};
+}
+
+Text* BuildAudioRow(Node& column, std::string name, std::string_view icon, AudioSwitch::AudioType audioType) {
+    const SettingRow row = BuildRow(column, std::move(name), icon);
+    kit::MuteSwitch(row.root, "Switch", place::Centre(kFlagStart, {160, 96}), audioType);
+    return row.label;
+}
+
+MenuSettings::LanguageButton BuildFlag(Node& row, std::string name, std::string_view art) {
+    const auto flag = kit::ArtButton(row, std::move(name), place::Centre(kFlagStart, {138, 92}), art);
+    return {flag.button, &flag.root.Add<CanvasGroup>()};
+}
+
+kit::ButtonParts BuildLink(Node& column, std::string name, std::string_view art) {
+    auto link = kit::QuietButton(column, std::move(name), kit::Sized(kRowWidth, 146));
+    kit::Artwork(link.content, "Picture", place::At(anchor::kLeft, {24, 0}, {112, 112}), art);
+    link.label->GetNode().Place(place::Fill({160, 6, 20, 6}));
+    link.label->style = kit::type::kButton.Size(44).Left();
+    return link;
+}
+
+}  // namespace
+
+void BuildSettingsMenu(LobbyScene& lobby) {
+    Node& root = kit::Screen(lobby.root, "SettingsMenu", kit::order::kLobbyMenus).root;
+    root.SetActive(false);
+    Image& backdrop = kit::Wash(root, "Backdrop", kClear);
+
+    const SidePanel left = BuildPanel(root, "Left", -1);
+    const SettingRow language = BuildRow(left.column, "Language", "globe");
+    Text* sound = BuildAudioRow(left.column, "Sound", "sound", AudioSwitch::AudioType::Sound);
+    Text* music = BuildAudioRow(left.column, "Music", "music", AudioSwitch::AudioType::Music);
+    kit::Divider(left.column, kit::Sized(kRowWidth, 24));
+    const auto logout = kit::DangerButton(left.column, "Logout", kit::Sized(kRowWidth, 110), "exit");
+
+    const SidePanel right = BuildPanel(root, "Right", 1);
+    const auto badges = BuildLink(right.column, "Badges", "lobby/pick_badges");
+    const auto chips = BuildLink(right.column, "Chips", "lobby/pick_chips");
+    const auto shop = BuildLink(right.column, "Shop", "lobby/pick_store");
+    const auto support = BuildLink(right.column, "Support", "lobby/pick_support");
+
+    root.Add<Localization_MenuSettings>({.txt_language = language.label,
+                                         .txt_logout = logout.label,
+                                         .txt_sound = sound,
+                                         .txt_music = music,
+                                         .txt_shop = shop.label,
+                                         .txt_badges = badges.label,
+                                         .txt_buychips = chips.label,
+                                         .txt_support = support.label});
+    root.Add<MenuSettings>({.backgroundButton = &kit::TapArea(backdrop.GetNode()),
+                            .backgroundImage = &backdrop,
+                            .leftPanelRect = &left.root,
+                            .rightPanelRect = &right.root,
+                            .english = BuildFlag(language.root, "English", "kit/flag_english"),
+                            .bulgarian = BuildFlag(language.root, "Bulgarian", "kit/flag_bulgarian"),
+                            .languageStartPosistion = kFlagStart,
+                            .languageSecondPosition = kFlagSecond,
+                            .logoutButton = logout.button,
+                            .shopButton = shop.button,
+                            .badgesButton = badges.button,
+                            .chipsButton = chips.button,
+                            .supportButton = support.button});
+}
+
+}  // namespace orvenda
