@@ -81,7 +81,8 @@ void ReplayWithPartner(World& world, Player& player, const Json& request) {
     Player* partner = nullptr;
     if (Table* finished = world.TableOf(player)) partner = finished->LeaveForReplay(player);
 
-    if (Table* table = WaitingTable(world, [&](const Table& each) { return each.Awaits(player); })) {
+    if (Table* table =
+            WaitingTable(world, [&](const Table& each) { return each.kind == *kind && each.Awaits(player); })) {
         return table->Seat(player);
     }
     Table& table = world.tables.emplace_back(world, *kind);

@@ -75,7 +75,8 @@ bool Server::IsOnline(const Player& player) const {
 
 std::vector<ReceivedRequest> Server::Requests(std::string_view endpoint) const {
     auto requests = _world->requests;
-    std::erase_if(requests, [&](const ReceivedRequest& request) { return request.endpoint != endpoint; });
+    std::erase_if(requests,
+                  [&](const ReceivedRequest& request) { return !endpoint.empty() && request.endpoint != endpoint; });
     return requests;
 }
 

@@ -43,6 +43,7 @@ struct Peer {
 struct ReceivedRequest {
     std::string endpoint;                       ///< Named as in `Faults::replies`.
     std::map<std::string, std::string> fields;  ///< Of the query, the form or the JSON object, as text.
+    int status = 0;                             ///< Of its reply.
 };
 
 struct ReceivedEvent {
@@ -131,8 +132,8 @@ public:
     TableView View() { return View(Me()); }
     /// The player's client has a socket and has been welcomed on it.
     bool IsOnline(const Player& player) const;
-    /// The requests to one endpoint so far, oldest first, those that a fault answered included.
-    std::vector<ReceivedRequest> Requests(std::string_view endpoint) const;
+    /// The requests so far to one endpoint, or to any, oldest first, those that a fault answered included.
+    std::vector<ReceivedRequest> Requests(std::string_view endpoint = {}) const;
     /// The game events of one number that clients have published so far.
     std::vector<ReceivedEvent> Events(int event) const;
 

@@ -8,14 +8,14 @@ namespace {
 constexpr int kFirstUserId = 1001;
 
 /// Men and women take turns, so that a number gives the gender too.
-constexpr std::array kNames{"Kaloyan", "Desi",  "Ognyan", "Ралица", "Todor",  "Iva",    "Bogdan", "Neda",
+constexpr std::array kNames{"Dimitar", "Desi",  "Ognyan", "Ралица", "Todor",  "Iva",    "Bogdan", "Neda",
                             "Христо",  "Zlata", "Martin", "Sonya",  "Plamen", "Калина", "Rumen",  "Tanya"};
 
 }  // namespace
 
 World::World(const Options& startOptions, Clock clock, Config& serverConfig, Faults& serverFaults)
     : options(startOptions), now(std::move(clock)), config(serverConfig), faults(serverFaults), random(options.seed) {
-    AddAccount("", options.profile);
+    AddAccount("Kaloyan", options.profile);
 }
 
 Player& World::AddAccount(std::string name, Profile profile) {

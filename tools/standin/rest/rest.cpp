@@ -87,8 +87,7 @@ void ReadForm(std::string_view form, Request& request) {
     }
 }
 
-Request Read(World& world, const HttpRequest& http) {
-    Request request{world};
+void Read(const HttpRequest& http, Request& request) {
     for (const auto& [name, value] : http.headers) {
         std::string lower = name;
         for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
@@ -109,7 +108,6 @@ Request Read(World& world, const HttpRequest& http) {
     } else {
         ReadForm(http.body, request);
     }
-    return request;
 }
 
 std::optional<HttpReply> FaultyReply(Faults& faults, const std::string& endpoint) {
@@ -134,13 +132,10 @@ HttpReply Failure(int status, const char* why) {
     return {status, Print({{"error", why}})};
 }
 
-}  // namespace
-
-HttpReply Answer(World& world, const HttpRequest& http) {
+HttpReply Run(const HttpRequest& http, Request& request) {
     try {
-        const Request request = Read(world, http);
-        if (world.options.keepsRecords) world.requests.push_back({request.endpoint, request.fields});
-        if (auto reply = FaultyReply(world.faults, request.endpoint)) return *reply;
+        Read(http, request);
+        if (auto reply = FaultyReply(request.world.faults, request.endpoint)) return *reply;
         const auto endpoint = kEndpoints.find(request.endpoint);
         if (endpoint == kEndpoints.end()) return Picture(request);
         if (http.method != endpoint->second.method) return Failure(405, "wrong method");
@@ -150,6 +145,15 @@ HttpReply Answer(World& world, const HttpRequest& http) {
     } catch (const std::exception& failure) {
         return Failure(400, failure.what());
     }
+}
+
+}  // namespace
+
+HttpReply Answer(World& world, const HttpRequest& http) {
+    Request request{world};
+    HttpReply reply = Run(http, request);
+    if (world.options.keepsRecords) world.requests.push_back({request.endpoint, request.fields, reply.status});
+    return reply;
 }
 
 const std::string& Request::Field(const std::string& name) const {

@@ -6,10 +6,10 @@ namespace orvenda::standin {
 namespace {
 
 /// The promise of five cards at which a bot bids, outbids its partner, doubles and redoubles.
-constexpr int kToBid = 50;
-constexpr int kToOutbidPartner = 70;
-constexpr int kToDouble = 60;
-constexpr int kToRedouble = 80;
+constexpr int kToBid = 42;
+constexpr int kToOutbidPartner = 64;
+constexpr int kToDouble = 50;
+constexpr int kToRedouble = 64;
 
 /// How well a hand suits a contract, on one scale for all six.
 int Promise(const Cards& hand, int contract) {
