@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/animation.hpp"
 #include "engine/node.hpp"
 #include "engine/ui/image.hpp"
@@ -152,6 +154,7 @@ void User::SetScore(int score) {
 }
 
 Routine User::CountScoreUp(int score) {
+    _shownScore = std::max(_shownScore, 0);
     while (_shownScore < score) {
         co_await Seconds{kCountInterval};
         ShowScore(_shownScore + 1 < score ? _shownScore + kCountStep : score);

@@ -3,6 +3,7 @@
 #include "localisation/binders/table_binders.hpp"
 #include "scenes/kit/kit.hpp"
 #include "scenes/table/pictures.hpp"
+#include "table/drag_component.hpp"
 
 namespace orvenda {
 namespace {
@@ -89,9 +90,10 @@ GameMenuManager::Bidding BuildBiddingMenu(Node& parent) {
     bidding.contraButton = BuildDoubleButton(doubles, "Contra", -kDoubleX, "table/sign_contra");
     bidding.recontraButton = BuildDoubleButton(doubles, "Recontra", kDoubleX, "table/sign_recontra");
 
-    // Clear of the raised cards.
+    // Clear of the raised cards, but over a part of the trick, so it can be pushed aside.
     Node& offer =
         kit::RaisedPanel(root, "Declaration", place::At(anchor::kBottom, {0, 392}, {630, 132}), kit::Material::Walnut);
+    offer.Add<DragComponent>();
     const auto announce = kit::PositiveButton(offer, "Announce", place::Centre({-150, -2}, kCallSize));
     const auto cancel = kit::QuietButton(offer, "Cancel", place::Centre({150, -2}, kCallSize));
     bidding.announcePanelGameobject = &offer;

@@ -84,7 +84,11 @@ Json Table::OpeningOfBidding() const {
 
 void Table::OnCall(int seat, const Json& message) {
     const Call call = CallOf(message.at("bazarInfo"));
-    if (!IsTurnOf(seat, Phase::Bidding, message)) throw Refusal{"not your turn to bid"};
+    // A double may be said out of turn, and the bidding goes on from there.
+    const bool isDouble = call == Call::Contra || call == Call::Recontra;
+    const bool cutsIn = isDouble && _phase == Phase::Bidding && _round->bidding.Allows(seat, call);
+    if (!IsTurnOf(cutsIn ? _round->turn : seat, Phase::Bidding, message)) throw Refusal{"not your turn to bid"};
+    _round->turn = seat;
     Say(call);
 }
 
