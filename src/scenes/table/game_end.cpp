@@ -1,0 +1,250 @@
+#include "scenes/table/game_end.hpp"
+
+#include "localisation/binders/table_binders.hpp"
+#include "localisation/language_manager.hpp"
+#include "net/social_manager.hpp"
+#include "scenes/kit/kit.hpp"
+#include "scenes/table/dialogs.hpp"
+#include "table/game_end.hpp"
+
+namespace orvenda {
+namespace {
+
+/// The frame's anchors are shares of this, so that it has one size in every window.
+constexpr Vec2 kStageSize{1920, 1080};
+constexpr Vec2 kFrameSize = (GameEnd::kOpenAnchorMax - GameEnd::kOpenAnchorMin) * kStageSize;
+constexpr Vec2 kFrameCentre =
+    ((GameEnd::kOpenAnchorMax + GameEnd::kOpenAnchorMin) / 2 - anchor::kCentre) * kStageSize;
+constexpr float kFrameWidth = 29;
+
+constexpr Color kWonCloth = Color::Hex(0x1B7553);
+constexpr Color kLostCloth = Color::Hex(0x3B4558);
+
+constexpr int kFlyingChips = 8;
+constexpr Vec2 kChipSize{132, 132};
+constexpr Vec2 kFigureSize{400, 130};
+constexpr kit::Style kFigure = kit::type::kNumber.Size(104);
+constexpr float kPictureY = 74;
+constexpr float kFigureY = -84;
+
+GameEnd::Page BuildPage(Node& parent, std::string name) {
+    Node& node = parent.AddChild(std::move(name), place::Centre({}, kFrameSize));
+    return {&node, &node.Add<CanvasGroup>(), &node.Add<Canvas>()};
+}
+
+Text& BuildFigure(Node& parent, std::string name, float x, Color tint) {
+    return kit::Label(parent, std::move(name), place::Centre({x, kFigureY}, kFigureSize), kFigure.Tint(tint));
+}
+
+// The three pages.
+
+void BuildScore(Node& parent, GameEnd::Layout& layout, bool won) {
+    layout.score = BuildPage(parent, "Score");
+    Node& page = *layout.score.rect;
+    const auto team = [&page](const char* name, float x, bool isWinner) {
+        Node& plate = kit::Panel(page, name, place::Centre({x, -8}, {350, 270}), kit::Material::Well).GetNode();
+        const Color tint = isWinner ? kit::kGold : kit::kCream;
+        Text& figure = kit::Label(plate, "Figure", place::BottomBand(180, 10, 16), kFigure.Size(152).Tint(tint));
+        return std::pair{&figure, &kit::Label(plate, "Team", place::TopBand(70, 18, 16), kit::type::kHeading.Size(48))};
+    };
+    const auto us = team("Us", -230, won);
+    const auto them = team("Them", 230, !won);
+    kit::Label(page, "Colon", place::Centre({0, -30}, {80, 170}), kFigure.Size(130).Tint(kit::kBrass), ":");
+    page.Add<Localization_EndRound>({.txt_us = us.second, .txt_them = them.second});
+    layout.scoreText1 = us.first;
+    layout.scoreText2 = them.first;
+}
+
+/// Three chips in a fan. Gives the front one.
+Node& BuildChipFan(Node& page, float x, kit::Chip chip) {
+    for (const float side : {-1.F, 1.F}) {
+        const Placement at = place::Centre({x + side * 74, kPictureY - 12}, kChipSize * 0.84F);
+        Image& behind = kit::ChipIcon(page, "Chip", at, chip);
+        behind.color = Color::Hex(0xC8C8C8);
+        behind.GetNode().rotation = -side * 20;
+    }
+    return kit::ChipIcon(page, "Chip", place::Centre({x, kPictureY}, kChipSize * 1.1F), chip).GetNode();
+}
+
+void BuildChips(Node& parent, GameEnd::Layout& layout, Color tint) {
+    constexpr float kColumnX = 230;
+    layout.chips = BuildPage(parent, "Chips");
+    Node& page = *layout.chips.rect;
+    layout.redChipsStartPosRect = &BuildChipFan(page, -kColumnX, kit::Chip::Red);
+    layout.greenChipsStartPosRect = &BuildChipFan(page, kColumnX, kit::Chip::Green);
+    layout.redChipsText = &BuildFigure(page, "Red", -kColumnX, tint);
+    layout.greenChipsText = &BuildFigure(page, "Green", kColumnX, tint);
+}
+
+void BuildPoints(Node& parent, GameEnd::Layout& layout, Color tint) {
+    constexpr Placement kPicture = place::Centre({0, kPictureY}, {176, 176});
+    layout.points = BuildPage(parent, "Points");
+    Node& page = *layout.points.rect;
+
+    Node& tournament = page.AddChild("Tournament", place::Centre({-GameEnd::kLoneExpShift, 0}, {}));
+    kit::Artwork(tournament, "Sign", kPicture, "tournaments/cup_gold");
+    layout.tourPointsGameobject = &tournament;
+    layout.pointsText = &BuildFigure(tournament, "Figure", 0, tint);
+
+    Node& slot = page.AddChild("Slot", place::Centre({GameEnd::kLoneExpShift, 0}, {}));
+    layout.expPointsRect = &slot.AddChild("Experience");
+    kit::Artwork(*layout.expPointsRect, "Sign", kPicture, "results/experience");
+    layout.expText = &BuildFigure(*layout.expPointsRect, "Figure", 0, tint);
+}
+
+/// The pages go into the frame's `window`, and the verdict over the `frame`. Gives the verdict's text.
+Text& BuildLayout(Node& window, Node& frame, GameEnd::Layout& layout, bool won) {
+    // A won game's pages stand lower, under the stars.
+    Node& pages = window.AddChild(won ? "Won" : "Lost", place::Centre({0, won ? -98 : -26}, {}));
+    const Color tint = won ? kit::kGold : kit::kCream;
+    BuildScore(pages, layout, won);
+    BuildChips(pages, layout, tint);
+    BuildPoints(pages, layout, tint);
+    layout.panelSprite = Art(won ? "results/panel_won" : "results/panel_lost");
+
+    const auto flag = kit::RibbonBanner(frame, won ? "WonFlag" : "LostFlag",
+                                        place::Around(anchor::kTop, {0, -4}, {800, 144}),
+                                        {won ? kit::Cloth::Red : kit::Cloth::Brown});
+    layout.flagCanvas = &flag.root.Add<Canvas>();
+    layout.flagController = flag.controller;
+    return *flag.caption;
+}
+
+// What a won game adds.
+
+GameEnd::Stars BuildStars(Node& window) {
+    Node& row = window.AddChild("Stars", place::Centre({0, 140}, {}));
+    GameEnd::Stars refs{.starsCanvasGroup = &row.Add<CanvasGroup>(),
+                        .starsCurve = {{0, 0}, {0.6F, 1.2F, ease::InQuad}, {1, 1, ease::OutSine}}};
+    for (size_t i = 0; i < refs.starsRects.size(); ++i) {
+        const float side = static_cast<float>(i) - 1;
+        const float size = side == 0 ? 224 : 180;
+        const Placement at = place::Centre({side * 180, side == 0 ? 4 : -16}, {size, size});
+        refs.starsRects[i] = &kit::Artwork(row, "Star", at, "results/star").GetNode();
+        refs.starsRects[i]->rotation = -side * 14;
+    }
+    return refs;
+}
+
+/// A pennant on a rod beside the frame for a new best, and a plaque on its lower edge for the standing one.
+GameEnd::BestScore BuildBestScore(Node& frame, EndGameTexts& texts) {
+    constexpr Vec2 kPennantSize{280, GameEnd::kBestScoreHeight};
+    Node& hook = frame.AddChild("NewBest", place::At(anchor::kTopRight, {kPennantSize.x + 40, -96}, {kPennantSize.x, 0}));
+    Node& roll = hook.AddChild("Roll", place::TopBand(0));
+    roll.Add<Mask>();
+    Node& pennant = kit::Plate(roll, "Pennant", place::TopBand(kPennantSize.y), "results/pennant").GetNode();
+    texts.txt_newBest = &kit::Label(pennant, "Title", place::TopBand(88, 42, 44), kit::type::kHeading.Size(36));
+    Text& score = kit::Label(pennant, "Figure", place::TopBand(110, 124, 40), kFigure.Size(92).Tint(kit::kGold));
+
+    const auto share = kit::TextButton(hook, "Share", kit::Tone::Blue,
+                                       place::At(anchor::kTop, {0, -kPennantSize.y - 20}, {kPennantSize.x, 96}), "share");
+    // The binder gives the label a size of its own, about three times what the button has room for.
+    constexpr float kLabelScale = 0.36F;
+    Node& label = share.label->GetNode();
+    label.Place(place::Centre(label.LocalPosition(), label.Size() / kLabelScale));
+    label.SetScale(kLabelScale);
+    texts.txt_share = share.label;
+    share.button->onClick.Connect(
+        score, [&score] { SocialManager::ShareOnFacebook(LanguageManager::End_NewBest() + " " + score.GetText()); });
+
+    Node& plaque =
+        kit::Panel(frame, "BestEver", place::Around(anchor::kBottom, {0, 10}, {260, 84}), kit::Material::Walnut).GetNode();
+    kit::Icon(plaque, "Icon", place::At(anchor::kLeft, {36, 0}, {52, 52}), "trophy", kit::kGold);
+    Text& bestEver = kit::Label(plaque, "Figure", place::Fill({92, 6, 28, 6}), kit::type::kNumber.Size(50));
+
+    return {.bestScoreRect = &roll,
+            .bestScoreText = &score,
+            .bestEverCanvasGroup = &plaque.Add<CanvasGroup>(),
+            .bestEverScoreText = &bestEver,
+            .shareCanvasGroup = &share.root.Add<CanvasGroup>()};
+}
+
+GameEnd::Flights BuildFlights(Node& root) {
+    const auto chips = kit::Screen(root, "FlyingChips", kit::order::kFlights);
+    const auto points = kit::Screen(root, "FlyingPoints", kit::order::kFlights);
+    GameEnd::Flights refs{.cacheChipsCanvas = chips.canvas,
+                          .cachePointsCanvas = points.canvas,
+                          .expCloneText = &BuildFigure(points.root, "Figure", 0, kit::kGold)};
+    for (int i = 0; i < kFlyingChips; ++i) {
+        refs.redChipsImages.push_back(&kit::ChipIcon(chips.root, "Red", place::Centre({}, kChipSize), kit::Chip::Red));
+        refs.greenChipsImages.push_back(
+            &kit::ChipIcon(chips.root, "Green", place::Centre({}, kChipSize), kit::Chip::Green));
+    }
+    return refs;
+}
+
+// The offers.
+
+struct OfferParts {
+    GameEnd::Offer refs;
+    Text* yes;
+    Text* no;
+};
+
+/// A dial and two answers, under the room for a question.
+OfferParts BuildOffer(Node& window, std::string name) {
+    const GameEnd::Page page = BuildPage(window, std::move(name));
+    Node& dial = kit::Artwork(*page.rect, "Dial", place::Centre({0, -4}, {196, 196}), "results/dial").GetNode();
+    Image& ring = kit::Artwork(dial, "Ring", place::Fill(), "results/dial_ring");
+    ring.fill = Image::Fill::Clockwise;
+    Text& seconds = kit::Label(dial, "Seconds", kit::Share(0.56F), kit::type::kNumber.Size(76));
+    const auto yes = kit::PositiveButton(*page.rect, "Yes", place::Centre({-190, -190}, {340, 108}));
+    const auto no = kit::QuietButton(*page.rect, "No", place::Centre({190, -190}, {340, 108}));
+    return {{page, yes.button, no.button, &seconds, &ring}, yes.label, no.label};
+}
+
+void BuildOffers(Node& window, GameEnd::Refs& refs, EndGameTexts& texts) {
+    const kit::Style question = kit::type::kTitle.Size(54).OneLine();
+    const OfferParts replay = BuildOffer(window, "Replay");
+    refs.replay = replay.refs;
+    texts.txt_replay_text = &kit::Label(*replay.refs.page.rect, "Question", place::TopBand(100, 82, 70), question);
+    texts.txt_replay_yes = replay.yes;
+    texts.txt_replay_no = replay.no;
+
+    const OfferParts newGame = BuildOffer(window, "NewGame");
+    refs.newGame = newGame.refs;
+    Node& page = *newGame.refs.page.rect;
+    texts.txt_newgame_text1 = &kit::Label(page, "Reason", place::TopBand(56, 62, 90), kit::type::kBody.OneLine());
+    texts.txt_newgame_text2 = &kit::Label(page, "Question", place::TopBand(84, 116, 70), question);
+    texts.txt_newgame_yes = newGame.yes;
+    texts.txt_newgame_no = newGame.no;
+}
+
+}  // namespace
+
+void BuildGameEnd(Node& parent) {
+    const auto screen = kit::Screen(parent, "GameEnd", kit::order::kGameEnd);
+    kit::Dimmer(screen.root);
+    Node& stage = screen.root.AddChild("Stage", place::Centre({}, kStageSize));
+
+    Node& background = stage.AddChild("Background", {GameEnd::kOpenAnchorMin, GameEnd::kOpenAnchorMax});
+    kit::Shadow(background);
+    Node& window = background.AddChild("Window", place::Fill(kFrameWidth - 4));
+    window.Add<Mask>();
+    Image& cloth = kit::Plate(window, "Cloth", place::Fill(), "results/cloth");
+    Image& panel = kit::Plate(window, "Panel", place::Fill(), "results/panel_won");
+    kit::Plate(background, "Frame", place::Fill(), "results/frame");
+    Node& frame = stage.AddChild("Trimmings", place::Centre(kFrameCentre, kFrameSize));
+
+    GameEnd::Refs refs{.body = {.screenGroup = screen.group,
+                                .backgroundRect = &background,
+                                .backgroundImage = &cloth,
+                                .winColor = kWonCloth,
+                                .loseColor = kLostCloth,
+                                .panelRect = &panel.GetNode(),
+                                .panelImage = &panel},
+                       .stars = BuildStars(window),
+                       .flights = BuildFlights(screen.root),
+                       .fastGameEnd = &BuildFastGameEnd(parent)};
+    EndGameTexts texts;
+    texts.txt_flag_lost = &BuildLayout(window, frame, refs.layouts[0], false);
+    texts.txt_flag_won = &BuildLayout(window, frame, refs.layouts[1], true);
+    refs.best = BuildBestScore(frame, texts);
+    BuildOffers(window, refs, texts);
+
+    screen.root.SetActive(false);
+    screen.root.Add<Localization_EndGame>(texts);
+    screen.root.Add<GameEnd>(std::move(refs));
+}
+
+}  // namespace orvenda

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace orvenda {
+
+class Node;
+
+/// The score sheet that is shown after each round, named "RoundScore".
+void BuildRoundScore(Node& parent);
+
+}  // namespace orvenda

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/component.hpp"
+
+namespace orvenda {
+
+class Button;
+class CanvasGroup;
+
+/// What follows a fast game in place of the offers: a notice whose one button leads to the lobby.
+class FastGameEnd final : public Component {
+public:
+    struct Refs {
+        Button* okButton = nullptr;
+        CanvasGroup* canvasGroup = nullptr;
+    };
+
+    explicit FastGameEnd(Refs refs) : _refs{refs} {}
+
+    /// Fades in, and then hides the game's end behind it.
+    void Show();
+    /// Fades out, and then goes to the lobby.
+    void Hide();
+
+private:
+    void OnCreate() override;
+    void OnDisable() override;
+
+    Refs _refs;
+};
+
+}  // namespace orvenda

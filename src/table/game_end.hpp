@@ -1,0 +1,175 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/component.hpp"
+#include "engine/ease.hpp"
+#include "engine/sprite.hpp"
+#include "net/table_events.hpp"
+#include "store/chip_ledger.hpp"
+
+namespace orvenda {
+
+class Button;
+class Canvas;
+class CanvasGroup;
+class FastGameEnd;
+class Image;
+class Ribbon_Controller;
+class Text;
+
+/// The end of a game in any room but training. It shows the score, flies the chips and the experience to the upper bar,
+/// and then offers the way on: a replay with the same partner, a new game, and at last the lobby.
+class GameEnd final : public Component {
+public:
+    /// Something that slides and fades through the frame.
+    struct Page {
+        Node* rect = nullptr;
+        CanvasGroup* group = nullptr;
+        Canvas* canvas = nullptr;
+    };
+
+    /// What there is once for a lost game and once for a won one.
+    struct Layout {
+        Canvas* flagCanvas = nullptr;
+        Ribbon_Controller* flagController = nullptr;
+        Sprite panelSprite;
+
+        Page score;
+        Text* scoreText1 = nullptr;  ///< The player's team.
+        Text* scoreText2 = nullptr;
+
+        Page chips;
+        Text* redChipsText = nullptr;
+        Text* greenChipsText = nullptr;
+        Node* redChipsStartPosRect = nullptr;
+        Node* greenChipsStartPosRect = nullptr;
+
+        Page points;
+        Node* tourPointsGameobject = nullptr;  ///< The tournament's sign and points.
+        Text* pointsText = nullptr;
+        Node* expPointsRect = nullptr;
+        Text* expText = nullptr;
+    };
+
+    /// A question that counts down.
+    struct Offer {
+        Page page;
+        Button* yesButton = nullptr;
+        Button* noButton = nullptr;
+        Text* timerText = nullptr;
+        Image* timerImage = nullptr;
+    };
+
+    struct Body {
+        CanvasGroup* screenGroup = nullptr;  ///< All of it, unseen while the last round's score is shown.
+        Node* backgroundRect = nullptr;      ///< Opens from a line, by its anchors.
+        Image* backgroundImage = nullptr;
+        Color winColor;
+        Color loseColor;
+        Node* panelRect = nullptr;  ///< Fills its parent, and folds away before the offers.
+        Image* panelImage = nullptr;
+    };
+
+    struct Stars {
+        std::array<Node*, 3> starsRects{};
+        CanvasGroup* starsCanvasGroup = nullptr;
+        Curve starsCurve;
+    };
+
+    /// Two layers above the upper bar, with what flies to it.
+    struct Flights {
+        Canvas* cacheChipsCanvas = nullptr;
+        std::vector<Image*> redChipsImages;
+        std::vector<Image*> greenChipsImages;
+        Canvas* cachePointsCanvas = nullptr;
+        Text* expCloneText = nullptr;
+    };
+
+    struct BestScore {
+        Node* bestScoreRect = nullptr;  ///< Unrolls for a new best.
+        Text* bestScoreText = nullptr;
+        CanvasGroup* bestEverCanvasGroup = nullptr;
+        Text* bestEverScoreText = nullptr;
+        CanvasGroup* shareCanvasGroup = nullptr;
+    };
+
+    struct Refs {
+        Body body;
+        std::array<Layout, 2> layouts{};  ///< Lost, then won.
+        Stars stars;
+        Flights flights;
+        BestScore best;
+        Offer replay;
+        Offer newGame;
+        FastGameEnd* fastGameEnd = nullptr;
+    };
+
+    /// The frame's anchors when it is open.
+    static constexpr Vec2 kOpenAnchorMin{0.2115205, 0.1658967};
+    static constexpr Vec2 kOpenAnchorMax{0.7884794, 0.7506276};
+    /// How far the experience moves to the left when no tournament points stand beside it.
+    static constexpr float kLoneExpShift = 320;
+    static constexpr float kBestScoreHeight = 320;
+
+    explicit GameEnd(Refs refs) : _refs{std::move(refs)} {}
+
+    static inline Handle<GameEnd> instance;
+
+    /// `score1` is the player's team's. `Account` gets the new balances at once; the screen waits for the last round's
+    /// score to go, unless the server has cut the game short.
+    static void Show(bool win, int score1, int score2, const GlobalScore& result);
+    /// There will be no replay. Ignored while the screen is hidden.
+    static void PartnerLeft();
+    /// Takes away all of it, wherever it has come to.
+    static void Disable();
+    /// Hides only the screen itself.
+    static void TurnOffGameobject();
+    static void OnFastGameEndClose() { instance->GoToLobby(); }
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The ceremony.
+
+    const Layout& Shown() const { return _refs.layouts[_won ? 1 : 0]; }
+    void StoreNumbers(int score1, int score2);
+    Routine Sequence();
+    void Open() const;
+    void ShowBestScore() const;
+    void PopStar(size_t index) const;
+    void Close() const;
+
+    // The upper bar.
+
+    void ShowUpperBar();
+    void HideUpperBar();
+    void FlyChips();
+    void FlyChips(ChipType type, int amount, const std::vector<Image*>& images, const Node& from, const Node& to);
+    void FlyExperience() const;
+
+    // The way on.
+
+    void ListenToOffers();
+    void ResetOffers() const;
+    void OfferWayOn();
+    void OpenOffer(const Offer& offer, const char* countDown, Action onTimeUp);
+    void OpenNewGame();
+    void OnReplayClick();
+    void OnNewGameClick();
+    void OnNewGameCancel();
+    void GoToLobby() const;
+    static void StopCountDowns();
+
+    Refs _refs;
+    GlobalScore _result;
+    bool _won = false;
+    bool _isBest = false;  ///< The team's score beats the player's best so far.
+    bool _partnerLeft = false;
+    bool _showsUpperBar = false;
+};
+
+}  // namespace orvenda
