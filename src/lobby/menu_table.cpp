@@ -8,9 +8,11 @@
 #include "lobby/pop_ups.hpp"
 #include "lobby/upper_panel.hpp"
 #include "net/front_end_manager.hpp"
+#include "table/game_end.hpp"
 #include "table/game_manager.hpp"
 #include "table/game_menu_manager.hpp"
 #include "table/gameplay_cards.hpp"
+#include "table/sure_leave.hpp"
 
 namespace orvenda {
 namespace {
@@ -99,6 +101,9 @@ void MenuManager::onToMenuFadeComplete() {
     _canClick = true;
     inGame = false;
     _refs.gameplayCanvas->SetEnabled(false);
+    // The table stays active while it is out of sight, so what is open on it would go on, or await the next game.
+    GameEnd::Disable();
+    SureLeave::Close();
     UpperPanel::Instance()->ReturnToLobby();
     _refs.mainMenuCanvas->SetEnabled(true);
     _refs.mainRect->SetActive(true);

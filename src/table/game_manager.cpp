@@ -8,6 +8,7 @@
 #include "net/reporting_service.hpp"
 #include "table/bot_avatars.hpp"
 #include "table/cards_manager.hpp"
+#include "table/game_end.hpp"
 #include "table/game_menu_manager.hpp"
 #include "table/user.hpp"
 
@@ -45,10 +46,13 @@ void GameManager::StartWaiting(const std::string& newRoomType, bool tournament, 
     ResetStates();
     roomType = newRoomType;
     isTournament = tournament;
-    SetAllUsersLoading(roomType != room::kTraining && roomType != room::kFriends);
+    const bool waitsForStrangers = roomType != room::kTraining && roomType != room::kFriends;
+    SetAllUsersLoading(waitsForStrangers);
+    _refs.gameMenuManager->EnableWaitingPanel(waitsForStrangers);
     _refs.gameMenuManager->SetRoomLogo(roomType);
     _refs.gameMenuManager->SetScoreEnd(roomType);
     _refs.bottomUser->setVIP(Account::isVIP);
+    GameEnd::Disable();
 }
 
 void GameManager::ResetStates() {
@@ -74,6 +78,7 @@ void GameManager::ResetStates() {
 }
 
 void GameManager::EndWaiting() {
+    _refs.gameMenuManager->EnableWaitingPanel(false);
     SetAllUsersLoading(false);
 }
 
@@ -141,7 +146,9 @@ void GameManager::ForceLeave(int userId) {
     if (User* seat = getUserById(userId)) seat->SwitchToBot(true);
 }
 
-void GameManager::PartnerLeave() {}
+void GameManager::PartnerLeave() {
+    GameEnd::PartnerLeft();
+}
 
 void GameManager::GiftSent(int /*senderId*/, int /*receiverId*/, int /*giftId*/) {}
 

@@ -8,6 +8,7 @@
 #include "table/game_manager.hpp"
 #include "table/game_menu_manager.hpp"
 #include "table/user.hpp"
+#include "table/won_info.hpp"
 
 namespace orvenda {
 namespace {
@@ -120,7 +121,9 @@ void GameManager::UpdateGlobalScore(const GlobalScore& score) {
     _refs.gameMenuManager->ResetTalkMenu();
 }
 
-void GameManager::RoundScore(const RoundBreakdown& /*breakdown*/) {}
+void GameManager::RoundScore(const RoundBreakdown& breakdown) {
+    Won_Info::Show(breakdown);
+}
 
 void GameManager::GameEnded(bool win, int myScore, int enemyScore, const GlobalScore& result) {
     for (User* seat : Seats()) seat->SetGiftButtonInteractable(false);

@@ -9,7 +9,10 @@
 #include "net/front_end_manager.hpp"
 #include "platform/log.hpp"
 #include "table/avatar_menu.hpp"
+#include "table/game_end.hpp"
 #include "table/game_manager.hpp"
+#include "table/sure_leave.hpp"
+#include "table/waiting_for_players.hpp"
 
 namespace orvenda {
 namespace {
@@ -48,6 +51,10 @@ void GameMenuManager::SetListeners() {
     SetBiddingListeners();
     _refs.settings.settingsButton->onClick.Connect(*this, &GameMenuManager::onSettingsButton);
     _refs.settings.leaveLobbyButton->onClick.Connect(*this, &GameMenuManager::onSettingsButton);
+    _refs.settings.leaveLobbyButton->onClick.Connect(*this, SureLeave::Open);
+    _refs.leaveYesButton->onClick.Connect(*this, &GameMenuManager::LeaveTable);
+    _refs.waitingForPlayers->CancelButton().onClick.Connect(*this,
+                                                            [] { FrontEndManager::instance->sendStopWaiting(); });
     FrontEndManager::onCancelQueue.Connect(*this, &GameMenuManager::CanceQueue);
 }
 
@@ -102,6 +109,10 @@ void GameMenuManager::ShowGameUI2(bool active) {
         tween::Kill(*panel);
         tween::AnchoredX(*panel, active ? 0 : kSeatScoresOutX, kHudSlideTime);
     }
+}
+
+void GameMenuManager::EnableWaitingPanel(bool active) {
+    active ? _refs.waitingForPlayers->Enable() : _refs.waitingForPlayers->Disable();
 }
 
 void GameMenuManager::ShowSettingsButton() {
@@ -172,13 +183,16 @@ void GameMenuManager::SetSelectPartnerTextActive(bool active) {
 
 // The way out.
 
-void GameMenuManager::GameEnded(bool /*win*/, int /*myScore*/, int /*enemyScore*/, const GlobalScore& /*result*/) {
-    StartRoutine(CloseAfterGame(GameManager::roomType == room::kTraining));
+void GameMenuManager::GameEnded(bool win, int myScore, int enemyScore, const GlobalScore& result) {
+    const bool isTraining = GameManager::roomType == room::kTraining;
+    StartRoutine(CloseAfterGame(isTraining));
+    if (!isTraining) GameEnd::Show(win, myScore, enemyScore, result);
 }
 
-Routine GameMenuManager::CloseAfterGame(bool /*isTraining*/) {
+Routine GameMenuManager::CloseAfterGame(bool isTraining) {
     co_await Seconds{kStayAfterGame};
     ShowGameUI(false);
+    if (isTraining) MenuManager::GoMenuFromGame();
 }
 
 void GameMenuManager::LeaveTable() {

@@ -15,6 +15,7 @@
 namespace orvenda {
 
 class AvatarMenu;
+class WaitingForPlayers;
 
 /// Everything around the cards and the seats: the bidding menu, the declaration offer, the last trick, the scores, the
 /// room's logo and the panels that slide in. It decides nothing about the game.
@@ -89,6 +90,8 @@ public:
         SettingsPanel settings;
         OwnSeat ownSeat;
         FriendsTable friends;
+        WaitingForPlayers* waitingForPlayers = nullptr;
+        Button* leaveYesButton = nullptr;
         Image* tableLogoImage = nullptr;
         std::map<std::string, std::array<Sprite, 2>> logoSprites;  ///< By room type: English, then Bulgarian.
     };
@@ -130,6 +133,7 @@ public:
     void ShowGameUI(bool active);
     /// Slides the last trick and the round's scores in or out.
     void ShowGameUI2(bool active);
+    void EnableWaitingPanel(bool active);
     void ShowSettingsButton();
     void HideSettingsButton();
     /// Opens or closes the settings.

@@ -13,8 +13,7 @@ namespace {
 /// The frame's anchors are shares of this, so that it has one size in every window.
 constexpr Vec2 kStageSize{1920, 1080};
 constexpr Vec2 kFrameSize = (GameEnd::kOpenAnchorMax - GameEnd::kOpenAnchorMin) * kStageSize;
-constexpr Vec2 kFrameCentre =
-    ((GameEnd::kOpenAnchorMax + GameEnd::kOpenAnchorMin) / 2 - anchor::kCentre) * kStageSize;
+constexpr Vec2 kFrameCentre = ((GameEnd::kOpenAnchorMax + GameEnd::kOpenAnchorMin) / 2 - anchor::kCentre) * kStageSize;
 constexpr float kFrameWidth = 29;
 
 constexpr Color kWonCloth = Color::Hex(0x1B7553);
@@ -102,9 +101,9 @@ Text& BuildLayout(Node& window, Node& frame, GameEnd::Layout& layout, bool won) 
     BuildPoints(pages, layout, tint);
     layout.panelSprite = Art(won ? "results/panel_won" : "results/panel_lost");
 
-    const auto flag = kit::RibbonBanner(frame, won ? "WonFlag" : "LostFlag",
-                                        place::Around(anchor::kTop, {0, -4}, {800, 144}),
-                                        {won ? kit::Cloth::Red : kit::Cloth::Brown});
+    const auto flag =
+        kit::RibbonBanner(frame, won ? "WonFlag" : "LostFlag", place::Around(anchor::kTop, {0, -4}, {800, 144}),
+                          {won ? kit::Cloth::Red : kit::Cloth::Brown});
     layout.flagCanvas = &flag.root.Add<Canvas>();
     layout.flagController = flag.controller;
     return *flag.caption;
@@ -129,15 +128,17 @@ GameEnd::Stars BuildStars(Node& window) {
 /// A pennant on a rod beside the frame for a new best, and a plaque on its lower edge for the standing one.
 GameEnd::BestScore BuildBestScore(Node& frame, EndGameTexts& texts) {
     constexpr Vec2 kPennantSize{280, GameEnd::kBestScoreHeight};
-    Node& hook = frame.AddChild("NewBest", place::At(anchor::kTopRight, {kPennantSize.x + 40, -96}, {kPennantSize.x, 0}));
+    Node& hook =
+        frame.AddChild("NewBest", place::At(anchor::kTopRight, {kPennantSize.x + 40, -96}, {kPennantSize.x, 0}));
     Node& roll = hook.AddChild("Roll", place::TopBand(0));
     roll.Add<Mask>();
     Node& pennant = kit::Plate(roll, "Pennant", place::TopBand(kPennantSize.y), "results/pennant").GetNode();
     texts.txt_newBest = &kit::Label(pennant, "Title", place::TopBand(88, 42, 44), kit::type::kHeading.Size(36));
     Text& score = kit::Label(pennant, "Figure", place::TopBand(110, 124, 40), kFigure.Size(92).Tint(kit::kGold));
 
-    const auto share = kit::TextButton(hook, "Share", kit::Tone::Blue,
-                                       place::At(anchor::kTop, {0, -kPennantSize.y - 20}, {kPennantSize.x, 96}), "share");
+    const auto share =
+        kit::TextButton(hook, "Share", kit::Tone::Blue,
+                        place::At(anchor::kTop, {0, -kPennantSize.y - 20}, {kPennantSize.x, 96}), "share");
     // The binder gives the label a size of its own, about three times what the button has room for.
     constexpr float kLabelScale = 0.36F;
     Node& label = share.label->GetNode();
@@ -148,7 +149,8 @@ GameEnd::BestScore BuildBestScore(Node& frame, EndGameTexts& texts) {
         score, [&score] { SocialManager::ShareOnFacebook(LanguageManager::End_NewBest() + " " + score.GetText()); });
 
     Node& plaque =
-        kit::Panel(frame, "BestEver", place::Around(anchor::kBottom, {0, 10}, {260, 84}), kit::Material::Walnut).GetNode();
+        kit::Panel(frame, "BestEver", place::Around(anchor::kBottom, {0, 10}, {260, 84}), kit::Material::Walnut)
+            .GetNode();
     kit::Icon(plaque, "Icon", place::At(anchor::kLeft, {36, 0}, {52, 52}), "trophy", kit::kGold);
     Text& bestEver = kit::Label(plaque, "Figure", place::Fill({92, 6, 28, 6}), kit::type::kNumber.Size(50));
 

@@ -8,8 +8,7 @@
 namespace orvenda {
 namespace {
 
-constexpr std::array<const char*, Won_Info::kRowCount> kRowNames{"Taken",  "Tierce", "Blot",
-                                                                 "Quarte", "Quint",  "Total"};
+constexpr std::array<const char*, Won_Info::kRowCount> kRowNames{"Taken", "Tierce", "Blot", "Quarte", "Quint", "Total"};
 constexpr float kHeaderHeight = 96;
 constexpr float kRowHeight = 68;
 constexpr float kTotalHeight = 96;
@@ -53,7 +52,8 @@ Won_Info::Column BuildColumn(Node& sheet, std::string name, float x) {
     }
     for (int row = Won_Info::kTierce; row < Won_Info::kTotal; ++row) {
         const Placement at = place::At(anchor::kRight, {-4, 0}, {68, 44});
-        Node& badge = kit::Plate(column.txt_scores[row]->GetNode(), "Badge", at, "kit/capsule", kit::kCrimson).GetNode();
+        Node& badge =
+            kit::Plate(column.txt_scores[row]->GetNode(), "Badge", at, "kit/capsule", kit::kCrimson).GetNode();
         column.badges[row - Won_Info::kTierce] = {
             &badge, &kit::Label(badge, "Times", place::Fill(), kit::type::kNumber.Size(30))};
     }

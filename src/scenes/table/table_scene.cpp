@@ -5,11 +5,15 @@
 #include "scenes/kit/kit.hpp"
 #include "scenes/table/bidding_menu.hpp"
 #include "scenes/table/cards.hpp"
+#include "scenes/table/dialogs.hpp"
+#include "scenes/table/game_end.hpp"
 #include "scenes/table/hud.hpp"
 #include "scenes/table/layout.hpp"
+#include "scenes/table/round_score.hpp"
 #include "scenes/table/seat.hpp"
 #include "table/bot_avatars.hpp"
 #include "table/game_manager.hpp"
+#include "table/sure_leave.hpp"
 
 namespace orvenda {
 namespace {
@@ -63,6 +67,11 @@ Canvas& BuildTable(Node& parent) {
     const SeatParts right = BuildSeat(hud, {Right, cards.right, scores.otherRoundScore, contracts});
     const SeatParts bottom = BuildSeat(hud, {Bottom, cards.bottom, scores.ownRoundScore, contracts});
 
+    WaitingForPlayers& waiting = BuildWaitingPanel(screen.root);
+    BuildRoundScore(screen.root);
+    BuildGameEnd(screen.root);
+    const SureLeave& sureLeave = BuildLeaveConfirmation(screen.root);
+
     Node& managers = screen.root.AddChild("Managers");
     managers.Add<BotAvatars>(BotLooks());
     auto& menu = managers.Add<GameMenuManager>({.gameRect = &game,
@@ -72,6 +81,8 @@ Canvas& BuildTable(Node& parent) {
                                                 .settings = settings,
                                                 .ownSeat = bottom.ownSeat,
                                                 .friends = friends.refs,
+                                                .waitingForPlayers = &waiting,
+                                                .leaveYesButton = &sureLeave.YesButton(),
                                                 .tableLogoImage = &logo,
                                                 .logoSprites = RoomLogos()});
     managers.Add<GameManager>({.bottomUser = bottom.user,
