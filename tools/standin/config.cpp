@@ -53,6 +53,12 @@ Config DefaultConfig(Profile profile, Time now) {
          showsEverything},
         {"holiday", {"Holiday Open", "Празничен турнир"}, now + days{2}, now + days{5}, 7, Rewards(200'000)},
     };
+    if (showsEverything) {
+        // Out of a veteran's reach even with all that waits for it, since the refusals are screens too.
+        config.rooms["professional"].amount = 50'000;
+        config.rooms["bonus"].amount = 1'000;
+        config.gifts.back().price = 250;
+    }
     return config;
 }
 

@@ -45,15 +45,14 @@ void MakeRegular(Player& player, Time now) {
 }
 
 void MakeVeteran(Player& player, Time now) {
-    // Short of the dearest rooms, and VIP only for a while: the refusals and the expiry are screens too.
     player.chips = {.red = 14'500, .green = 60, .gold = 45};
-    player.vipEnd = now + 10min;
+    player.vipEnd = now + 10min;  // Only for a while, so that its end can be seen too.
     player.SetLevel(player.level - 1);
     player.LevelUp();
     player.prizes = {{.chips = {.red = 1'000}}};
     player.offers = {{.type = Offer::RateUs, .state = 1}, {.type = Offer::Update, .state = 1}};
     player.discount = {.multiplier = 2, .end = now + 2h};
-    player.EarnBadge("luckyThree");
+    player.EarnBadge("pensioner");
     player.EarnBadge("greateVictory");
     player.hasNewBadgeLevel = true;
 }
