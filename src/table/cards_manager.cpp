@@ -29,6 +29,13 @@ void CardsManager::OnCreate() {
     ResetCards();
 }
 
+// The fan stays on the bottom edge when the window changes its shape.
+void CardsManager::OnFrame() {
+    const Vec2 centre = _refs.playerCardsPositionTransform->LocalPosition();
+    if (std::exchange(_fanCentre, centre) == centre || _firstDeal.IsActive() || _lastDeal.IsActive()) return;
+    for (Card* card : _playerCards) MoveIntoFan(*card, RadiusOf(*card), kRepositionTime, kRepositionTime);
+}
+
 Card& CardsManager::CardOf(CardId id) const {
     return *_refs.cards.at(id.cardType).at(id.cardNumber);
 }
@@ -79,6 +86,10 @@ float CardsManager::FanAngle(const Card& card) const {
 
 Vec2 CardsManager::FanPoint(const Card& card, float radius) const {
     return GetPointInCircle(radius, FanAngle(card));
+}
+
+float CardsManager::RadiusOf(const Card& card) const {
+    return std::ranges::count(_offered, &card) > 0 ? kRaisedRadius : kFanRadius;
 }
 
 Tween CardsManager::MoveIntoFan(Card& card, float radius, float turnTime, float moveTime) {

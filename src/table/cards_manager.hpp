@@ -82,6 +82,7 @@ private:
     static constexpr float kRaisedRadius = 3100;
 
     void OnCreate() override;
+    void OnFrame() override;
 
     Card& CardOf(CardId id) const;
     /// Its place in the hand, or -1.
@@ -90,6 +91,8 @@ private:
     // The fan.
     float FanAngle(const Card& card) const;
     Vec2 FanPoint(const Card& card, float radius) const;
+    /// Larger for a card that is on offer.
+    float RadiusOf(const Card& card) const;
     /// Turns the card up and sends it to its place; gives the tween of its position.
     Tween MoveIntoFan(Card& card, float radius, float turnTime, float moveTime);
     void StackHand(int firstSiblingIndex);
@@ -119,6 +122,7 @@ private:
     Cards _deck;         ///< Those of them that are still to be dealt.
     Cards _cardsOnBoard;
     Cards _offered;
+    Vec2 _fanCentre;  ///< Where the hand was last laid out around.
     int _otherCardsCounter = 0;
     std::optional<PendingPlay> _pending;
     Tween _firstDeal;  ///< Each ends as the dealt cards reach the player.

@@ -187,12 +187,10 @@ void CardsManager::GiveLastCardsToUsers(const Cards& lastCards) {
 }
 
 void CardsManager::PlayerLastCardsFirstReposition(const Cards& lastCards) {
-    const auto holds = [](const Cards& cards, Card* card) { return std::ranges::find(cards, card) != cards.end(); };
     for (Card* card : _playerCards) {
         card->SetPlayShadow();
-        const float radius = holds(_offered, card) ? kRaisedRadius : kFanRadius;
-        const Tween move = MoveIntoFan(*card, radius, kTurnUpTime, kMakeRoomTime);
-        if (holds(lastCards, card)) move.Delay(kSlotInDelay).Ease(ease::InOutExpo);
+        const Tween move = MoveIntoFan(*card, RadiusOf(*card), kTurnUpTime, kMakeRoomTime);
+        if (std::ranges::count(lastCards, card) > 0) move.Delay(kSlotInDelay).Ease(ease::InOutExpo);
     }
 }
 

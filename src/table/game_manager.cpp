@@ -11,6 +11,7 @@
 #include "table/game_end.hpp"
 #include "table/game_menu_manager.hpp"
 #include "table/user.hpp"
+#include "tournaments/tournament_manager.hpp"
 
 namespace orvenda {
 namespace {
@@ -20,6 +21,10 @@ constexpr float kProfileRefreshDelay = 10;
 
 const RunReset resetGameManager{GameManager::playerId, GameManager::roomType, GameManager::isTournament,
                                 GameManager::isContinuingLastSession};
+
+FrontEndManager::TournamentId CurrentTournament() {
+    return GameManager::isTournament ? TournamentManager::CurrentId : std::nullopt;
+}
 
 }  // namespace
 
@@ -159,11 +164,11 @@ void GameManager::ChatDialogue(int /*userId*/, int /*dialogueId*/) {}
 // Coming and going.
 
 void GameManager::sendFindRoom() {
-    FrontEndManager::instance->sendFindRoom(roomType);
+    FrontEndManager::instance->sendFindRoom(roomType, CurrentTournament());
 }
 
 void GameManager::sendPartnerReplay() {
-    FrontEndManager::instance->sendPartnerReplay(instance->TopUser().id, roomType);
+    FrontEndManager::instance->sendPartnerReplay(instance->TopUser().id, roomType, CurrentTournament());
 }
 
 void GameManager::sendForceLeave() {

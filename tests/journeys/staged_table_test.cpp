@@ -53,6 +53,43 @@ TEST_F(StagedTable, OnlyAPlayableCardIsPlayedByATapOrByAFingerThatSlidesOntoIt) 
     EXPECT_EQ(ReadTable().playable, "");
 }
 
+TEST_F(StagedTable, APlayableCardRisesUnderTheMouseAndStaysUpAtTheBottomEdge) {
+    const auto heightUnderMouse = [&](const std::string& letter, Vec2 point) {
+        const Vec2 pixel = Camera::CanvasToScreen()(point);
+        EventSystem::Current().Take(
+            platform::PointerInput{.phase = platform::PointerInput::Phase::Move, .x = pixel.x, .y = pixel.y});
+        run.Wait(0.5);
+        return player.Find("Cards/" + letter + "/Container").LocalPosition().y;
+    };
+    Hold("abq");
+    table.ValidCards(Cards("q"));
+    EXPECT_EQ(heightUnderMouse("a", IndexOf("a")), 0);
+    EXPECT_EQ(heightUnderMouse("q", {IndexOf("q").x, -535}), 50);
+    EXPECT_EQ(heightUnderMouse("q", {IndexOf("q").x, -150}), 0);
+}
+
+TEST_F(StagedTable, TheFanFollowsTheBottomEdgeWhenTheWindowChanges) {
+    Hold("abq");
+    run.services.window->Resize({1024, 768});
+    run.Wait(1);
+    EXPECT_EQ(ReadTable().hand, "abq");
+}
+
+TEST_F(StagedTable, ABotTakesOverTheSeatOfSomebodyWhoLeaves) {
+    EXPECT_EQ(player.TextOf("RightSeat/Name"), "Desislava");
+    table.ForceLeave(kRight);
+    const std::string bot = player.TextOf("RightSeat/Name");
+    table.ForceLeave(kRight);
+    table.ForceLeave(kMe);
+    run.Wait(1);
+
+    EXPECT_NE(bot, "Desislava");
+    EXPECT_EQ(player.TextOf("RightSeat/Name"), bot);
+    EXPECT_TRUE(player.Sees("RightSeat/Bot/Picture"));
+    EXPECT_EQ(player.Find("RightSeat/BotSign").turn, 0);
+    EXPECT_EQ(player.TextOf("BottomSeat/Name"), "Alex");
+}
+
 TEST_F(StagedTable, ABiddingQuickerThanTheDealLeavesTheLeaderAWholePlayableHand) {
     table.CardsForPlayer({.cards = Cards("abcqr"), .animate = true, .isBazar = true});
     run.Wait(2);

@@ -75,7 +75,7 @@ CardsParts BuildCards(Node& parent) {
 
     CardsParts parts{.bottom = BuildSpots(root, "BottomSpots", anchor::kBottom, {0, -1}, 108, 0),
                      .right = BuildSpots(root, "RightSpots", anchor::kRight, {1, 0}, 246, 260),
-                     .top = BuildSpots(root, "TopSpots", anchor::kTop, {0, 1}, 122, 240),
+                     .top = BuildSpots(root, "TopSpots", anchor::kTop, {0, 1}, 122, 272),
                      .left = BuildSpots(root, "LeftSpots", anchor::kLeft, {-1, 0}, 246, 260)};
     CardsManager::Refs refs{
         .playerCardsPositionTransform =

@@ -138,7 +138,7 @@ FriendsTableParts BuildFriendsTable(Node& hud) {
         -90;
     Text& tipText = kit::Label(tip, "Text", place::Fill({16, 6, 16, 6}), kit::type::kButton.Size(30).Inked());
 
-    Text& caption = kit::Label(hud, "SelectPartner", place::Centre({0, -220}, {1240, 130}), kit::type::kTitle.Size(50));
+    Text& caption = kit::Label(hud, "SelectPartner", place::Centre({0, -440}, {1240, 110}), kit::type::kTitle.Size(50));
     hud.Add<Localization_GameMenu>({.selectPartnersText = &caption});
 
     for (Node* hidden : {&box, &tip, &caption.GetNode()}) hidden->SetActive(false);
