@@ -4,6 +4,7 @@
 #include <climits>
 #include <set>
 
+#include "engine/camera.hpp"
 #include "engine/event_system.hpp"
 #include "engine/ui/image.hpp"
 #include "harness/table_steps.hpp"

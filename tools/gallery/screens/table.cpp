@@ -1,6 +1,8 @@
 #include "foundation/account.hpp"
 #include "gallery/gallery.hpp"
+#include "harness/lobby_steps.hpp"
 #include "harness/staged_table.hpp"
+#include "harness/table_steps.hpp"
 #include "scenes/kit/tokens.hpp"
 
 namespace orvenda::gallery {
@@ -107,6 +109,19 @@ void VipSeat(Visit& visit) {
     visit.Shoot("table-seat-menu");
 }
 
+/// The table as the whole client reaches it.
+void LiveGame(Visit& visit) {
+    visit.server.MakeMe(standin::Profile::Regular);
+    harness::SignIn(visit);
+    harness::EnterRoom(visit, "micro");
+    harness::PlayUntil(visit, [](const standin::TableView& view) {
+        return view.deals > 1 && view.tricksPlayed > 1 && view.trick.size() > 1 && view.isMyTurn;
+    });
+    visit.run.Wait(3);
+    visit.Shoot("table-live");
+}
+
+const Tour liveGame{"table-live", LiveGame};
 const Tour round{"table-round", Round};
 const Tour vipSeat{"table-vip", VipSeat};
 
