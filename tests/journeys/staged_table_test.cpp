@@ -267,6 +267,7 @@ TEST_P(TableInAWindow, NothingCoversTheCornersOfAFullFan) {
     GameManager& table = OpenTable(client);
     table.setUsers(Players());
     table.CardsForPlayer({.cards = Cards("abcdqrsF")});
+    run.Wait(2);
     const auto expectClearFan = [&] {
         run.Wait(1);
         float middle = 0;
