@@ -7,6 +7,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "widgets/rattle.hpp"
 #include "widgets/ribbon_controller.hpp"
 
 namespace orvenda {
@@ -32,10 +33,6 @@ constexpr float kPressedPictureScale = 0.92F;
 constexpr float kFocusBeat = 0.2F;
 constexpr float kFocusedChipScale = 1.8F;
 constexpr float kLockedChipScale = 1.3F;
-constexpr float kRattleTime = 0.4F;
-constexpr float kRattleDegrees = 10;
-constexpr int kRattleVibrato = 100;
-constexpr float kRattleRandomness = 90;
 
 constexpr float kBrightSparkAlpha = 0.4F;
 constexpr float kFaintSparkAlpha = 0.1F;
@@ -138,9 +135,8 @@ Routine Item_Effect::TakeFocus() {
 
 void Item_Effect::RattleLock() const {
     Node& chip = _refs.img_chip->GetNode();
-    tween::Complete(*_refs.lock_trans);
     tween::Complete(chip);
-    tween::ShakeRotation(*_refs.lock_trans, kRattleTime, kRattleDegrees, kRattleVibrato, kRattleRandomness);
+    Rattle(*_refs.lock_trans);
     tween::Scale(chip, kLockedChipScale, kRattleTime).Ease(ease::OutBounce);
 }
 

@@ -7,8 +7,22 @@
 #include "localisation/binders/cash_games_binder.hpp"
 #include "platform/log.hpp"
 #include "table/game_menu_manager.hpp"
+#include "tournaments/tournament_game_pick.hpp"
+#include "tournaments/tournament_manager.hpp"
 
 namespace orvenda {
+namespace {
+
+void ApplyToTournaments(const RoomsConfig& rooms) {
+    TournamentGamePick::SetBetWin("micro", rooms.micro.cost, rooms.micro.win);
+    TournamentGamePick::SetBetWin("big", rooms.big.cost, rooms.big.win);
+    TournamentGamePick::SetMinimumLevel("big", rooms.big.minLevel);
+    TournamentGamePick::SetBetWin("professional", rooms.professional.cost, rooms.professional.win);
+    TournamentGamePick::SetMinimumLevel("professional", rooms.professional.minLevel);
+    TournamentManager::minLevel = rooms.tournamentsMinLevel;
+}
+
+}  // namespace
 
 // A section that can't be read ends the reading, and leaves those before it in force.
 void MenuManager::event_game_config(const JsonNode& json) {
@@ -42,6 +56,7 @@ void MenuManager::ApplyRooms(const RoomsConfig& rooms) const {
     texts.SetScoreEnd(rooms.scoreEnd);
     GameMenuManager::Instance()->roomScoreEndValues = rooms.scoreEnd;
     scroller::Lock(rooms.locked);
+    ApplyToTournaments(rooms);
 }
 
 const VipPack* MenuManager::GetVipPackById(int id) {

@@ -9,6 +9,7 @@
 #include "net/front_end_manager.hpp"
 #include "net/social_manager.hpp"
 #include "platform/log.hpp"
+#include "tournaments/tournament_manager.hpp"
 
 namespace orvenda {
 namespace {
@@ -70,6 +71,7 @@ void MenuManager::ButtonsListenersInit() {
 
     opens(_refs.toCashGamesButton, menu::kCashGames);
     opens(_refs.toTournamentButton, menu::kTournament);
+    on(_refs.tournamentHistoryButton, TournamentManager::OpenHistory);
     for (Button* back : _refs.toGamePickButtons) opens(back, menu::kGamePick);
     on(_refs.wheelMenuButton, &MenuManager::onWheelButtonClick);
 

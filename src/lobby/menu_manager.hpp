@@ -65,6 +65,10 @@ public:
         Node* freeChipsRect = nullptr;
         Node* badgesRect = nullptr;
 
+        // The tournaments' element shows one of these, by the player's level.
+        Node* tournamentScrollerGameobject = nullptr;
+        Node* tournamentUnlockGameobject = nullptr;
+
         // The page of the menu elements, and the wheel's page to its right; each on the node that slides.
         CanvasGroup* submenu1CanvasGroup = nullptr;
         CanvasGroup* submenu2CanvasGroup = nullptr;
@@ -105,6 +109,7 @@ public:
         std::vector<Button*> toGamePickButtons;
         Button* toCashGamesButton = nullptr;
         Button* toTournamentButton = nullptr;
+        Button* tournamentHistoryButton = nullptr;
         Button* wheelMenuButton = nullptr;
 
         Button* trainGameButton = nullptr;

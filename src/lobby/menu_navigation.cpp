@@ -8,6 +8,7 @@
 #include "lobby/menu_manager.hpp"
 #include "net/front_end_manager.hpp"
 #include "platform/log.hpp"
+#include "tournaments/tournament_manager.hpp"
 
 namespace orvenda {
 namespace {
@@ -42,6 +43,13 @@ void MenuManager::SwitchMenuElement(const std::string& elementsName) {
     }
 
     if (target == _refs.freeChipsRect) FrontEndManager::instance->post_tryViewVideo();
+    if (target == _refs.tournamentRect) {
+        const bool isOpen = Account::level >= TournamentManager::minLevel;
+        _refs.tournamentScrollerGameobject->SetActive(isOpen);
+        _refs.tournamentUnlockGameobject->SetActive(!isOpen);
+    } else {
+        TournamentManager::CloseToStartGame();  // Its screens would hide the store from a player who is short of chips.
+    }
 
     if (_currentMenuElement != _refs.cashGamesRect) OnCashGamesEnter.Emit(elementsName);
     if (_currentMenuElement == _refs.gamePickRect) OnGamePickExit.Emit(elementsName);

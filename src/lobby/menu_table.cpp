@@ -13,6 +13,7 @@
 #include "table/game_menu_manager.hpp"
 #include "table/gameplay_cards.hpp"
 #include "table/sure_leave.hpp"
+#include "tournaments/tournament_manager.hpp"
 
 namespace orvenda {
 namespace {
@@ -73,6 +74,7 @@ void MenuManager::onToGameFadeComplete() {
     _refs.upperPanelCanvas->SetEnabled(false);
     _refs.gameplayCanvas->GetNode().SetLocalPosition({});
     _refs.mainRect->SetActive(false);
+    TournamentManager::CloseToStartGame();
     PopUps::SetWaitingScreen(false, 0, false);
     FadeScreen(0);
 }

@@ -161,6 +161,7 @@ public:
     void post_getTournamentHistory();
     void post_getTournamentGetUser();
     void post_getTournamentJoin(const std::string& tournamentId);
+    /// Its reply does not name the tournament, so that of an earlier request still under way is dropped.
     void post_getTournamentTop(const std::string& tournamentId, int skip, int limit);
     /// The reply is raised with the caller's `index` added to it.
     Routine post_getTournamentUserPosition(std::string tournamentId, int index);
@@ -198,6 +199,7 @@ private:
     int _playerId = 0;
     int _currentYellowChips = 0;
     RetryFlags _retry;
+    RoutineHandle _topRequest;
     std::unique_ptr<Connection> _connection;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -41,7 +40,7 @@ public:
     /// The tournament last chosen, or that of a resumed game. It stays selected wherever a new list puts it.
     static inline std::optional<std::string> CurrentId;
 
-    /// These three act on the selected tournament, and do nothing once it has left the list.
+    /// These three act on the selected tournament.
     static void JoinTournament();
     static void OpenAbout(bool fromJoin);
     /// Asks for a game of the room type "micro", "big" or "professional".

@@ -71,10 +71,11 @@ void FrontEndManager::post_getTournamentTop(const std::string& tournamentId, int
     Lumbermill::Log(fmt::format("tourId:{}, skip:{}, limit:{}", tournamentId, skip, limit));
     const rest::Fields fields{
         {"tourId", tournamentId}, {"skip", std::to_string(skip)}, {"limit", std::to_string(limit)}};
-    StartRoutine(Fetch({.request = Tournament("top", fields),
-                        .deservesRepeat = IsServerError,
-                        .canRepeat = &_retry.canRepeatTopRequest,
-                        .result = &onTournamentTop}));
+    _topRequest.Stop();
+    _topRequest = StartRoutine(Fetch({.request = Tournament("top", fields),
+                                      .deservesRepeat = IsServerError,
+                                      .canRepeat = &_retry.canRepeatTopRequest,
+                                      .result = &onTournamentTop}));
 }
 
 void FrontEndManager::post_getTournamentJoin(const std::string& tournamentId) {

@@ -3,6 +3,7 @@
 #include "foundation/scene_flow/festivals_manager.hpp"
 #include "localisation/binders/lobby_binders.hpp"
 #include "scenes/kit/kit.hpp"
+#include "scenes/tournaments/tournament_scene.hpp"
 
 namespace orvenda {
 namespace {
@@ -61,6 +62,7 @@ void BuildLobby(Node& root, Canvas& gameplayCanvas) {
 
     BuildGamePick(lobby);
     BuildCashGames(lobby);
+    BuildTournaments(lobby);
 
     BuildUpperBar(lobby);
     BuildSettingsMenu(lobby);

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/sprite.hpp"
+#include "lobby/carousel.hpp"
+
+namespace orvenda {
+
+class Button;
+class CanvasGroup;
+class Image;
+class Ribbon_Controller;
+class Text;
+
+/// A tournament's card. It is grey while it counts down to the start, can be tapped while it counts down to the end,
+/// and is then grey without a count. It grows and brightens as it nears the carousel's centre.
+class Item_Effect_Tour final : public CarouselItem, public PressHandler, public HoverHandler {
+public:
+    struct Refs {
+        Button* button = nullptr;  ///< On the card's own node, which is scaled.
+        Node* face = nullptr;      ///< Gives way under a press, with both pictures on it.
+        Image* image = nullptr;
+        std::vector<Sprite> pictures;  ///< For `image`; the cards take them in turn.
+        Image* back_img = nullptr;     ///< Fades in behind it.
+        Text* text_name = nullptr;
+        Text* text_timer = nullptr;
+        Image* timer_icon = nullptr;
+        Ribbon_Controller* ribbon_controller = nullptr;
+        CanvasGroup* ribbon_group = nullptr;
+        Node* lock_trans = nullptr;  ///< A mark that shakes on focus.
+
+        float normalSizeDelta = 1;   ///< The scale away from the centre,
+        float maxSizeDelta = 0.03F;  ///< and what each world unit of closeness adds.
+        Color text_inactive_color{1, 1, 1, 0.2F};
+    };
+
+    explicit Item_Effect_Tour(Refs refs) : _refs{std::move(refs)} {}
+
+    void SetIndex(int index);
+    void UpdateName(std::string_view name) const;
+    /// The dates are milliseconds since 1970.
+    void InitTimer(std::int64_t startDate, std::int64_t endDate);
+
+    void Enable_Button(bool b) override;
+    void OnFocused() override;
+    void Update_Distance(float d, float max_d) override;
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerExit(const PointerEvent& event) override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    void StartTimer();
+    Routine FollowTournament();
+    void SetInteractable(bool value) const;
+
+    void Reset();
+    void Decorate(float closeness) const;
+    Routine TakeFocus();
+
+    Refs _refs;
+    int _index = 0;
+    std::int64_t _startDate = 0;
+    std::int64_t _endDate = 0;
+    RoutineHandle _timer;
+    bool _inZone = false;
+    bool _ribbonOpened = false;
+    bool _isFocusOwed = false;  ///< It was centred while the carousel was hidden.
+};
+
+}  // namespace orvenda
