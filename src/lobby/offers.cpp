@@ -50,6 +50,7 @@ void Offers::CheckOffersLeftToShow() {
     const Offer& offer = _offers.front();
     const bool isUpdate = offer.type == kUpdate;
     _refs.offerImage->sprite = isUpdate ? _refs.updateSprite : _refs.rateUsSprite;
+    _refs.offerImage->SetNativeSize();
     SetRateUsButtonsActive(!isUpdate);
     SetUpdateButtonsActive(isUpdate && offer.okButton, isUpdate && offer.closeButton);
     GetNode().SetActive(true);

@@ -15,7 +15,8 @@ inline constexpr int kTablePanels = -10;  ///< Player info, the round's score, t
 inline constexpr int kGameEnd = -8;
 inline constexpr int kTableDialogs = -6;
 
-inline constexpr int kLobby = 0;  ///< The lobby's screens.
+inline constexpr int kLobbyLight = -1;  ///< The glow of a tile, which must not wash over its neighbours.
+inline constexpr int kLobby = 0;        ///< The lobby's screens.
 inline constexpr int kUpperBar = 1;
 inline constexpr int kLobbyMenus = 2;  ///< The settings menu, and all else that slides over the upper bar.
 inline constexpr int kSignIn = 3;

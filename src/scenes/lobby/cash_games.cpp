@@ -40,10 +40,11 @@ struct RoomTile {
 };
 
 void AddGlows(Node& tile, Item_Effect::Refs& refs) {
-    refs.b_img = &kit::Glow(tile, place::Centre({}, {700, 720}));
-    refs.flare_tr = &tile.AddChild("Flare", place::Centre({}, {640, 640}));
+    Node& light = kit::Screen(tile, "Light", kit::order::kLobbyLight).root;
+    refs.b_img = &kit::Glow(light, place::Centre({}, {700, 720}));
+    refs.flare_tr = &light.AddChild("Flare", place::Centre({}, {640, 640}));
     refs.f_img = &kit::Rays(*refs.flare_tr, place::Fill(), kClear, 0);
-    refs.f_img_2 = &kit::Glow(tile, place::Centre({}, {560, 620}));
+    refs.f_img_2 = &kit::Glow(light, place::Centre({}, {560, 620}));
     refs.psys = &kit::Sparkles(tile, "Sparkles", place::Centre({}, {460, 460}), 14);
     refs.psys->setup.playsOnEnable = false;
     refs.psys->setup.size = {12, 30};
@@ -57,11 +58,11 @@ void AddLock(Node& picture, Item_Effect::Refs& refs) {
 
 void AddLabels(Node& tile, const RoomLook& room, Item_Effect::Refs& refs) {
     // The name stays legible on a tile whose ribbon is rolled up, so it is not the ribbon's caption.
-    const auto ribbon = kit::RibbonBanner(tile, "Ribbon", place::At(anchor::kTop, {0, 2}, {330, 66}));
+    const auto ribbon = kit::RibbonBanner(tile, "Ribbon", place::At(anchor::kTop, {0, 8}, {348, 72}));
     refs.ribbon_controller = ribbon.controller;
     refs.ribbon_group = &ribbon.root.Add<CanvasGroup>();
     refs.text2 =
-        &kit::Label(tile, "Name", place::At(anchor::kTop, {0, -6}, {312, 44}), kit::type::kHeading.Size(32).OneLine());
+        &kit::Label(tile, "Name", place::At(anchor::kTop, {0, -4}, {312, 44}), kit::type::kHeading.Size(32).OneLine());
 
     const Placement costLine = place::At(anchor::kBottom, {0, 50}, {316, 70});
     const kit::Style costStyle = kit::type::kBody.Size(28).Bold();
@@ -83,7 +84,7 @@ RoomTile BuildTile(Node& strip, const RoomLook& room, float x, ParticleSystem& b
     AddGlows(tile, refs);
     kit::Shadow(tile);
     kit::Plate(tile, "Card", place::Fill(), "lobby/room_card");
-    Node& window = tile.AddChild("Window", place::At(anchor::kTop, {0, -62}, {308, 231}));
+    Node& window = tile.AddChild("Window", place::At(anchor::kTop, {0, -63}, {306, 229}));
     refs.image = &kit::Artwork(window, "Picture", place::Fill(), room.art);
     AddLock(window, refs);
     AddLabels(tile, room, refs);

@@ -15,16 +15,16 @@ struct Tile {
 
 /// `side` is -1 for the left tile and 1 for the right.
 Tile BuildTile(Node& parent, std::string name, float side, std::string_view art) {
-    const auto banner = kit::BannerButton(parent, std::move(name), place::Centre({side * 410, 0}, kPictureSize), art);
+    const auto banner = kit::BannerButton(parent, std::move(name), place::Centre({side * 392, 0}, kPictureSize), art);
     kit::Plate(banner.content, "Frame", place::Fill(-26), "lobby/picture_frame");
     const auto ribbon =
-        kit::RibbonBanner(banner.content, "Ribbon", place::Around(anchor::kBottom, {0, -26}, {580, 124}));
+        kit::RibbonBanner(banner.content, "Ribbon", place::Around(anchor::kBottom, {0, -26}, {550, 120}));
     AddNewYearHat(banner.content, place::Around({0.5F + side / 2, 1}, {side * 4, 26}, {190, 165}), side * -24);
     return {banner.button, ribbon.caption};
 }
 
 Button* BuildWheelButton(Node& parent) {
-    const auto wheel = kit::BannerButton(parent, "WheelButton", place::At(anchor::kBottomRight, {-56, 56}, {170, 170}),
+    const auto wheel = kit::BannerButton(parent, "WheelButton", place::At(anchor::kBottomRight, {-36, 30}, {164, 164}),
                                          "lobby/pick_wheel");
     wheel.root.SetActive(false);
     return wheel.button;

@@ -13,7 +13,7 @@ static_assert(menu::kUpperPanelRaisedOrder == kit::order::kRaisedUpperBar);
 
 LobbyScene BuildLayers(Node& scene) {
     const auto lobby = kit::Screen(scene, "Lobby", kit::order::kLobby);
-    kit::ClubBackground(lobby.root);
+    kit::ClubBackground(kit::Screen(lobby.root, "Club", kit::order::kBackdrop).root);
     Node& main = lobby.root.AddChild("Home");
     Node& menuPage = main.AddChild("MenuPage");
     Node& wheelPage = main.AddChild("WheelPage");

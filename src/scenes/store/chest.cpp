@@ -98,20 +98,25 @@ ChestParts BuildChest(Node& parent, Vec2 position, float scale) {
 }
 
 ChipPile& BuildChipPile(Node& parent, std::string name, const ChipPileSetup& setup) {
-    constexpr float kFanDegrees = 190;
+    // Two fans, one to each side, leave the middle to the labels.
+    constexpr float kSteepestDegrees = 27;
+    constexpr float kFanDegrees = 80;
+    constexpr int kChipsInFan = kChipsInPile / 2;
     Node& root = parent.AddChild(std::move(name));
     // Each colour's fan is turned a little, so that three together don't hide each other.
     const float stagger = (static_cast<float>(setup.chip) - 1) / 3;
 
     ChipPile::Refs refs;
     for (int i = 0; i < kChipsInPile; ++i) {
-        const float along = (static_cast<float>(i) + 0.5F + stagger) / kChipsInPile - 0.5F;
-        const float reach = 1 - 0.14F * static_cast<float>((i + static_cast<int>(setup.chip)) % 3);
+        const int rank = i / 2;
+        const float along = (static_cast<float>(rank) + 0.5F + stagger) / kChipsInFan;
+        const float degrees = (i % 2 == 0 ? -1.F : 1.F) * (kSteepestDegrees + along * kFanDegrees);
+        const float reach = 1 - 0.17F * static_cast<float>((rank + static_cast<int>(setup.chip)) % 3);
         Image& chip =
             kit::ChipIcon(root, "Chip", place::Centre(setup.source, {setup.chipSize, setup.chipSize}), setup.chip);
-        chip.GetNode().rotation = along * -70;
+        chip.GetNode().rotation = degrees * -0.4F;
         refs.chips.push_back(&chip);
-        refs.slots.push_back(setup.source + Heading(along * kFanDegrees) * setup.spread * reach);
+        refs.slots.push_back(setup.source + Heading(degrees) * setup.spread * reach);
     }
 
     constexpr std::array kTints{Color::Hex(0xFF9A8F), kit::kGold, kit::kGain};

@@ -16,7 +16,7 @@ constexpr Vec2 kChestPosition{0, -190};
 
 ChipPile* BuildPile(Node& panel, std::string name, kit::Chip chip) {
     return &BuildChipPile(panel, std::move(name),
-                          {.chip = chip, .source = {0, -220}, .spread = {820, 640}, .chipSize = 124, .labelSize = 120});
+                          {.chip = chip, .source = {0, -220}, .spread = {900, 680}, .chipSize = 124, .labelSize = 120});
 }
 
 }  // namespace

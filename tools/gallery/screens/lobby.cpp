@@ -38,6 +38,8 @@ void SignInScreens(Visit& visit) {
 
 void Screens(Visit& visit) {
     visit.server.MakeMe(standin::Profile::Regular);
+    visit.server.config.rooms["professional"].minLevel = 20;
+    visit.server.config.rooms["bonus"].minLevel = 25;
     harness::SignIn(visit);
     ShootAfter(visit, 1, "game-pick");
 
