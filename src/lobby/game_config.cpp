@@ -22,6 +22,14 @@ int ReadOfferType(const JsonNode& value) {
 
 }  // namespace
 
+std::vector<std::string> RoomLocks::LockedAt(int level) const {
+    std::vector<std::string> names;
+    for (const auto& [name, minLevel] : opensAt) {
+        if (!minLevel || level < *minLevel) names.push_back(name);
+    }
+    return names;
+}
+
 RoomsConfig ReadRooms(const JsonNode& config, int playerLevel) {
     const JsonNode rooms = config.At("rooms");
     RoomsConfig result;
@@ -33,7 +41,9 @@ RoomsConfig ReadRooms(const JsonNode& config, int playerLevel) {
                               .win = isBonus ? 0 : chips::Saturate(2 * amount),
                               .minLevel = json.At("minLevel").IntFromText(),
                               .scoreEnd = json.At("scoreEnd").Int()};
-        if (playerLevel < room.minLevel || json.At("disabled").Bool()) result.locked.push_back(name);
+        // Only a room within the player's reach must say whether it is disabled.
+        const bool isDisabled = (playerLevel < room.minLevel ? json["disabled"] : json.At("disabled")).Bool();
+        result.locks.opensAt[name] = isDisabled ? std::nullopt : std::optional{room.minLevel};
         result.scoreEnd[name] = room.scoreEnd;
         return room;
     };
@@ -43,7 +53,7 @@ RoomsConfig ReadRooms(const JsonNode& config, int playerLevel) {
         const auto milliseconds = static_cast<double>(config.At("fastGameTime").Int64());
         result.fastGameHours = static_cast<float>(milliseconds / kMillisecondsPerHour);
     } else {
-        result.locked.emplace_back("fast");
+        result.locks.opensAt["fast"] = std::nullopt;
     }
     result.micro = read("micro");
     result.big = read("big");

@@ -20,13 +20,20 @@ struct RoomConfig {
     int scoreEnd = 0;
 };
 
+struct RoomLocks {
+    /// By room type: the level that opens it, or nothing when it is absent or disabled.
+    std::map<std::string, std::optional<int>> opensAt;
+
+    std::vector<std::string> LockedAt(int level) const;
+};
+
 struct RoomsConfig {
     std::optional<RoomConfig> fast;
     float fastGameHours = 0;  ///< Between two videos for the fast game.
     RoomConfig micro, big, professional, bonus;
     int tournamentsMinLevel = 0;
 
-    std::vector<std::string> locked;      ///< The rooms that are absent, disabled or above the player's level.
+    RoomLocks locks;
     std::map<std::string, int> scoreEnd;  ///< By room type, training included.
 };
 

@@ -100,6 +100,8 @@ void MenuManager::RemoveChips(int redChips, int greenChips, int yellow) {
 
 void MenuManager::UpdateLevel() {
     UpperPanel::Instance()->ShowLevel();
+    // After a game the configuration is usually read before the new level is known.
+    scroller::Lock(instance->_roomLocks.LockedAt(Account::level));
 }
 
 void MenuManager::ChangeName(const std::string& username) {

@@ -40,7 +40,7 @@ void MenuManager::event_game_config(const JsonNode& json) {
     }
 }
 
-void MenuManager::ApplyRooms(const RoomsConfig& rooms) const {
+void MenuManager::ApplyRooms(const RoomsConfig& rooms) {
     Localization_CashGames& texts = *_refs.cashGameLocalization;
     if (rooms.fast) {
         texts.SetCost_Fast(rooms.fast->cost, rooms.fast->win);
@@ -55,8 +55,9 @@ void MenuManager::ApplyRooms(const RoomsConfig& rooms) const {
     texts.SetCost_Bonus(rooms.bonus.cost);
     texts.SetScoreEnd(rooms.scoreEnd);
     GameMenuManager::Instance()->roomScoreEndValues = rooms.scoreEnd;
-    scroller::Lock(rooms.locked);
     ApplyToTournaments(rooms);
+    _roomLocks = rooms.locks;
+    scroller::Lock(_roomLocks.LockedAt(Account::level));
 }
 
 const VipPack* MenuManager::GetVipPackById(int id) {

@@ -8,6 +8,7 @@
 #include "engine/signal.hpp"
 #include "engine/sprite.hpp"
 #include "foundation/account.hpp"
+#include "lobby/game_config.hpp"
 #include "net/lobby_listener.hpp"
 #include "store/chip_ledger.hpp"
 #include "store/vip_pack.hpp"
@@ -20,7 +21,6 @@ class CanvasGroup;
 class Image;
 class Localization_CashGames;
 class Text;
-struct RoomsConfig;
 
 namespace menu {
 // The names by which `MenuManager::SwitchMenuElement` knows the lobby's screens.
@@ -184,7 +184,7 @@ public:
     /// Counts each colour up by an amount above 0, after its delay.
     static void AddChips(int red, int green, int yellow, float delayRed, float delayGreen, float delayYellow);
     static void RemoveChips(int redChips, int greenChips, int yellow);
-    /// Shows `Account::level`.
+    /// Shows `Account::level`, and opens the rooms that it has reached.
     static void UpdateLevel();
     static void ChangeName(const std::string& username);
     /// Sets `Account::isVIP` and gives the upper bar the look for it.
@@ -215,7 +215,7 @@ private:
     static void Blink(CanvasGroup& page, float delay, float returnDelay);
 
     void event_game_config(const JsonNode& json);
-    void ApplyRooms(const RoomsConfig& rooms) const;
+    void ApplyRooms(const RoomsConfig& rooms);
 
     void event_allow_play(bool allowPlay, const std::string& roomType, int error, bool fromWelocmeUserCB);
     void event_socket_disconnect();
@@ -240,6 +240,7 @@ private:
     bool _waitingGameInMenu = false;
     Node* _currentMenuElement = _refs.gamePickRect;
     std::string _currentMenuElementName = menu::kGamePick;
+    RoomLocks _roomLocks;
     std::vector<VipPack> _vipPacks;
     float _wheelButtonRestX = 0;
     bool _isWheelOpen = false;

@@ -99,10 +99,9 @@ TEST_F(InTheLobby, TheSettingsChangeLanguageAndSoundAndLeadOutOfTheGame) {
 
 TEST_F(InTheLobby, OffersComeOneAfterTheOtherAndReportTheirAnswer) {
     CurrentBuild().storePageUrl = "https://example.com/get";
-    me.offers = {{.type = standin::Offer::Link},
-                 {.type = standin::Offer::RateUs},
-                 {.type = standin::Offer::Update, .showCloseButton = false}};
+    me.offers = {{.type = standin::Offer::RateUs}};
     harness::SignIn(client);
+    FrontEndManager::onOffers.Emit(JsonNode::Parse(R"([{"type": 3}, {"type": 1}, {"type": 2, "showOkButton": true}])"));
     EXPECT_FALSE(player.Sees("Offers/Update"));
     player.Tap("Offers/Later");
     run.Wait(0.5);

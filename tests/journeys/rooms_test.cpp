@@ -88,7 +88,8 @@ TEST_F(Rooms, ALockedRoomRattlesAndAsksForNothingUntilItsLevelIsReached) {
     OpenRooms();
     harness::CentreRoom(client, "big");
     run.Wait(1);
-    EXPECT_THAT(player.Texts("Strip/big"), ElementsAre("BIG", "Unlock On Level 5", "Total score: 151"));
+    EXPECT_EQ(player.TextOf("big/Unlock"), "Unlock On Level 5");
+    EXPECT_FALSE(player.Sees("big/Cost"));
     player.TapAt({0, 0});
     EXPECT_TRUE(run.WaitUntil([&] { return player.Find("big/Lock").rotation != 0; }, 0.3));
     run.Wait(1);

@@ -32,12 +32,13 @@ TEST(GameConfig, RoomsGiveCostsLocksAndScoreTargets) {
     EXPECT_EQ(rooms.bonus.cost, 150);
     EXPECT_GT(rooms.professional.win, 0);
     EXPECT_EQ(rooms.tournamentsMinLevel, 3);
-    EXPECT_THAT(rooms.locked, ElementsAre("fast", "big", "professional"));
+    EXPECT_THAT(rooms.locks.LockedAt(4), ElementsAre("big", "fast", "professional"));
+    EXPECT_THAT(rooms.locks.LockedAt(5), ElementsAre("fast", "professional"));
     EXPECT_THAT(rooms.scoreEnd,
                 ElementsAre(Key("big"), Key("bonus"), Pair("micro", 101), Key("professional"), Pair("training", 51)));
 
     const RoomsConfig withFast = ReadRooms(ConfigOf(Rooms().With("fast", Rooms()["micro"])), 4);
-    EXPECT_THAT(withFast.locked, ElementsAre("big", "professional"));
+    EXPECT_THAT(withFast.locks.LockedAt(4), ElementsAre("big", "professional"));
     EXPECT_FLOAT_EQ(withFast.fastGameHours, 1.5F);
 }
 
