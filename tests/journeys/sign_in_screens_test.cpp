@@ -5,6 +5,7 @@
 #include "lobby/guest_menu.hpp"
 #include "lobby/menu_manager.hpp"
 #include "localisation/language_manager.hpp"
+#include "net/sign_in_providers.hpp"
 
 namespace orvenda {
 namespace {
@@ -55,6 +56,7 @@ TEST_F(SigningIn, TheButtonsStayUsableWhileTheServerIsDown) {
 }
 
 TEST_F(SigningIn, AnAutomaticSignInThatItsProviderRefusesLeavesTheChoiceToThePlayer) {
+    run.services.signIn = MakeSimulatedSignIn(*run.services.sandbox, *run.services.secrets);
     client.LaunchInto(scene::kMain);
     Settings::SetAuthType(Settings::AuthorizationType::Native);
     client.LaunchInto(scene::kMain);
