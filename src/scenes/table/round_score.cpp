@@ -90,7 +90,7 @@ PerContract<Image*> BuildContracts(Node& sheet) {
 }  // namespace
 
 void BuildRoundScore(Node& parent) {
-    const auto screen = kit::Screen(parent, "RoundScore", kit::order::kTablePanels);
+    const auto screen = kit::Screen(parent, "Breakdown", kit::order::kTablePanels);
     kit::Wash(screen.root, "Shade", kit::kShade.WithAlpha(0.4F));
     Node& body = kit::RaisedPanel(screen.root, "Body", place::Centre({0, -30}, {900, 700}), kit::Material::Walnut);
     Node& paper = kit::Panel(body, "Paper", place::Fill({28, 64, 28, 28}), kit::Material::Paper).GetNode();

@@ -4,7 +4,7 @@ namespace orvenda {
 
 class Node;
 
-/// The score sheet that is shown after each round, named "RoundScore".
+/// The score sheet that is shown after each round, named "Breakdown".
 void BuildRoundScore(Node& parent);
 
 }  // namespace orvenda
