@@ -5,6 +5,7 @@
 #include "scenes/kit/kit.hpp"
 #include "scenes/lobby/lobby_scene.hpp"
 #include "scenes/lobby/pop_up_dialog.hpp"
+#include "widgets/waiting_ui.hpp"
 
 namespace orvenda {
 namespace {
@@ -42,7 +43,9 @@ void BuildWaitingScreen(LobbyScene& lobby) {
     FadeInOnShow(look, kWaitingScreenDelay);
     kit::Wash(look, "Shade", kit::kShade.WithAlpha(0.88F));
     kit::Glow(look, place::Centre({}, {620, 620}), kit::kGold.WithAlpha(0.2F));
-    kit::Spinner(look, place::Centre({}, {200, 200}));
+    kit::Spinner(look, place::Centre({}, {170, 170}));
+    Image& ring = kit::Artwork(look, "Ring", place::Centre({}, {260, 260}), "results/dial_ring");
+    ring.GetNode().Add<WaitingUI>({.circleImage = &ring, .canvasGroup = &ring.GetNode().Add<CanvasGroup>()});
     const auto flag = kit::RibbonBanner(look, "Flag", place::Centre({0, 240}, {820, 132}));
     const auto cancel = kit::QuietButton(look, "Cancel", place::Centre({0, -240}, {340, 100}));
     root.Add<Localization_WaitingPlayers>({.txt_flag = flag.caption, .txt_cancel = cancel.label});

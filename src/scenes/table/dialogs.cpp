@@ -16,7 +16,7 @@ constexpr int kSecondsBeforeCancel = 15;
 WaitingForPlayers& BuildWaitingPanel(Node& parent) {
     Node& root = kit::Screen(parent, "WaitingForPlayers", kit::order::kTablePanels).root;
     Node& panel = kit::RaisedPanel(root, "Panel", place::Centre({0, -70}, {940, 560}));
-    const auto flag = kit::RibbonBanner(panel, "Flag", place::Around(anchor::kTop, {0, -12}, {760, 124}));
+    const auto flag = kit::RibbonBanner(panel, "Flag", place::Around(anchor::kTop, {0, -12}, {860, 124}));
 
     Node& dial = kit::Artwork(panel, "Dial", place::Centre({0, 62}, {236, 236}), "results/dial").GetNode();
     Image& ring = kit::Artwork(dial, "Ring", place::Fill(), "results/dial_ring");

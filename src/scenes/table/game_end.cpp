@@ -167,10 +167,10 @@ GameEnd::Flights BuildFlights(Node& root) {
     GameEnd::Flights refs{.cacheChipsCanvas = chips.canvas,
                           .cachePointsCanvas = points.canvas,
                           .expCloneText = &BuildFigure(points.root, "Figure", 0, kit::kGold)};
+    const Placement flyingChip = place::Centre({}, kChipSize * 0.75F);
     for (int i = 0; i < kFlyingChips; ++i) {
-        refs.redChipsImages.push_back(&kit::ChipIcon(chips.root, "Red", place::Centre({}, kChipSize), kit::Chip::Red));
-        refs.greenChipsImages.push_back(
-            &kit::ChipIcon(chips.root, "Green", place::Centre({}, kChipSize), kit::Chip::Green));
+        refs.redChipsImages.push_back(&kit::ChipIcon(chips.root, "Red", flyingChip, kit::Chip::Red));
+        refs.greenChipsImages.push_back(&kit::ChipIcon(chips.root, "Green", flyingChip, kit::Chip::Green));
     }
     return refs;
 }

@@ -53,7 +53,7 @@ Won_Info::Column BuildColumn(Node& sheet, std::string name, float x) {
     for (int row = Won_Info::kTierce; row < Won_Info::kTotal; ++row) {
         const Placement at = place::At(anchor::kRight, {-4, 0}, {68, 44});
         Node& badge =
-            kit::Plate(column.txt_scores[row]->GetNode(), "Badge", at, "kit/capsule", kit::kCrimson).GetNode();
+            kit::Plate(column.txt_scores[row]->GetNode(), "Badge", at, "kit/rounded", kit::kCrimson).GetNode();
         column.badges[row - Won_Info::kTierce] = {
             &badge, &kit::Label(badge, "Times", place::Fill(), kit::type::kNumber.Size(30))};
     }
@@ -91,7 +91,6 @@ PerContract<Image*> BuildContracts(Node& sheet) {
 
 void BuildRoundScore(Node& parent) {
     const auto screen = kit::Screen(parent, "Breakdown", kit::order::kTablePanels);
-    kit::Wash(screen.root, "Shade", kit::kShade.WithAlpha(0.4F));
     Node& body = kit::RaisedPanel(screen.root, "Body", place::Centre({0, -30}, {900, 700}), kit::Material::Walnut);
     Node& paper = kit::Panel(body, "Paper", place::Fill({28, 64, 28, 28}), kit::Material::Paper).GetNode();
 
@@ -110,7 +109,7 @@ void BuildRoundScore(Node& parent) {
     refs.txt_redText = &kit::Label(*refs.obj_redText, "Sum", place::Fill({60, 6, 60, 10}), kit::type::kNumber.Size(42));
 
     const auto ribbon = [&body](const char* name, kit::Cloth cloth) {
-        return kit::RibbonBanner(body, name, place::Around(anchor::kTop, {0, -26}, {720, 128}), {cloth}).controller;
+        return kit::RibbonBanner(body, name, place::Around(anchor::kTop, {0, -26}, {830, 128}), {cloth}).controller;
     };
     refs.class_ribbons = {ribbon("YellowRibbon", kit::Cloth::Yellow), ribbon("RedRibbon", kit::Cloth::Red),
                           ribbon("BrownRibbon", kit::Cloth::Brown)};

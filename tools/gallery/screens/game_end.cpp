@@ -13,11 +13,13 @@ GameManager& SitDown(Visit& visit) {
     visit.server.MakeMe(standin::Profile::Regular);
     visit.server.config.seat = 0;
     visit.server.config.turnTime = std::chrono::hours{1};
-    visit.server.config.deals.push_back({});
+    visit.server.config.deals.push_back({.firstBidder = 0});
     harness::SignIn(visit);
     harness::EnterRoom(visit, "micro");
-    visit.run.Wait(9);
+    visit.player.WaitFor("TalkMenu/Pass");
+    visit.run.Wait(2);
     GameManager& table = *GameManager::instance;
+    table.Talked({.userId = GameManager::playerId, .pass = true});
     table.FirstPlay({});
     table.CardsForPlayer({});
     return table;
