@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fakes/sign_in.hpp"
 #include "foundation/account.hpp"
 #include "foundation/settings.hpp"
 #include "harness/lobby_steps.hpp"
@@ -111,7 +112,7 @@ TEST_F(AroundAGame, LeavingTakesAYes) {
     AskToLeave();
     player.Tap("SureLeave/Yes");
     ExpectTheLobby();
-    EXPECT_EQ(me.gamesLeft, 1);
+    EXPECT_EQ(Sent(FORCE_LEAVE), 1);
 }
 
 TEST_F(AroundAGame, LeavingUnderTheLastRoundsScoreCallsTheCeremonyOff) {
@@ -203,7 +204,8 @@ TEST_F(AroundAGame, OnlyANewBestCanBeShared) {
     winWith(151);
     EXPECT_FALSE(Player::Sees("GameEnd/BestEver"));
     player.Tap("GameEnd/Share");
-    EXPECT_THAT(Player::Texts("Sandbox"), Contains(HasSubstr("NEW BEST 151")));
+    EXPECT_THAT(dynamic_cast<fakes::SignInProvider&>(*run.services.signIn->facebook).shared,
+                ElementsAre("NEW BEST 151"));
 }
 
 // The ways on.
@@ -278,7 +280,7 @@ TEST_F(AroundAGame, ANewGameThatCannotBePaidEndsInTheLobby) {
     Await("NewGame");
     me.chips.red = 0;
     player.Tap("NewGame/Yes");
-    player.TapWhenReady("NotEnough/Close");
+    player.TapWhenReady("NotEnoughRed/Close");
     ExpectTheLobby();
 }
 

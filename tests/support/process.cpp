@@ -57,14 +57,16 @@ void Process::Signal(int signal) {
     if (!_result) kill(_id, signal);
 }
 
+bool Process::HasEnded() {
+    int status = 0;
+    if (!_result && waitpid(_id, &status, WNOHANG) == _id) {
+        _result = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    }
+    return _result.has_value();
+}
+
 std::optional<int> Process::Wait() {
-    Eventually([&] {
-        int status = 0;
-        if (!_result && waitpid(_id, &status, WNOHANG) == _id) {
-            _result = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-        }
-        return _result.has_value();
-    });
+    Eventually([this] { return HasEnded(); });
     return _result;
 }
 

@@ -25,6 +25,7 @@ public:
     /// All that it has written to stdout and stderr so far.
     std::string Output() const;
     void Signal(int signal);
+    bool HasEnded();
     /// Its exit code, or minus the signal that killed it; nothing when it does not end `Eventually`.
     std::optional<int> Wait();
 

@@ -19,6 +19,8 @@ int main(int argc, char** argv) try {
     Options options{.seed = std::random_device{}(), .keepsRecords = false};
     double pace = 1;
     std::string profile = "new";
+    int scoreEnd = 0;
+    int turnTime = 0;
 
     CLI::App app{"A stand-in for the Orvenda game server, on loopback and in memory."};
     app.add_option("--port", port, "The port of REST and the socket; 0 takes a free one")->capture_default_str();
@@ -29,11 +31,18 @@ int main(int argc, char** argv) try {
     app.add_option("--profile", profile, "What each account starts as; a veteran can reach every screen")
         ->check(CLI::IsMember({"new", "veteran"}))
         ->capture_default_str();
+    app.add_option("--score-end", scoreEnd, "The score that ends a game in every room; at 1 it is one round long")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--turn-time", turnTime, "The seconds that a player has for a turn")->check(CLI::Range(1, 86'400));
     CLI11_PARSE(app, argc, argv);
 
     options.profile = profile == "veteran" ? Profile::Veteran : Profile::New;
     Server server{options, WallClock};
     server.config.pace = pace;
+    if (turnTime > 0) server.config.turnTime = std::chrono::seconds{turnTime};
+    if (scoreEnd > 0) {
+        for (auto& [type, room] : server.config.rooms) room.scoreEnd = scoreEnd;
+    }
     Serve(server, port, [](std::uint16_t taken) {
         std::cout << "The stand-in server is ready at http://127.0.0.1:" << taken << '\n' << std::flush;
     });
