@@ -167,6 +167,8 @@ TEST_F(Desktop, AGuestPlaysAGameWithTheMouse) {
     Repeat(
         "the game's end", [&] { return Frames("▼", R"("gameEnded":true)") > 0; }, takeTurn);
 
+    Repeat(
+        "the offer of a replay", [&] { return Sees(route.no); }, [] {});
     ClickThrough(route.no, route.room);
     EXPECT_EQ(Frames("▲", R"("event":24)"), 1) << "The table is left once";
 

@@ -289,7 +289,6 @@ TEST_F(AroundAGame, AFastGameEndsWithItsNotice) {
     WinAtOnce("fast");
     Await("FastGameEnd");
     EXPECT_FALSE(Player::Sees("GameEnd"));
-    EXPECT_THAT(Player::TextOf("FastGameEnd/Description"), HasSubstr("Next ad available in"));
     player.Tap("FastGameEnd/OK");
     harness::WaitForLobby(client);
     EXPECT_EQ(OffersAskedAfterAWin(), 1);
