@@ -18,6 +18,10 @@ if(ORVENDA_SANITIZE)
   add_compile_options(-fsanitize=${ORVENDA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${ORVENDA_SANITIZE})
+  if(ORVENDA_SANITIZE STREQUAL "thread" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Boost.Asio has fences, which g++ warns that this sanitizer cannot see.
+    add_compile_options(-Wno-tsan)
+  endif()
 endif()
 
 # With paths relative to the checkout, every clone on a machine shares one cache.

@@ -9,10 +9,10 @@ namespace {
 constexpr int kMostOutcomes = 4;
 
 Text& BuildMark(Node& body) {
-    Node& mark =
-        kit::Plate(body, "Mark", place::At(anchor::kTop, {0, -6}, {400, 68}), "kit/capsule", kit::kGold).GetNode();
-    kit::Icon(mark, "Icon", place::At(anchor::kLeft, {28, 0}, {44, 44}), "wrench", kit::kInk);
-    return kit::Label(mark, "Label", place::Fill({76, 0, 32, 0}), kit::type::kButton.Size(36).Inked());
+    Node& mark = kit::Panel(body, "Mark", place::At(anchor::kTop, {0, -16}, {440, 72}), kit::Material::Pill).GetNode();
+    kit::Icon(mark, "Left", place::At(anchor::kLeft, {32, 0}, {44, 44}), "warning", kit::kGold);
+    kit::Icon(mark, "Right", place::At(anchor::kRight, {-32, 0}, {44, 44}), "warning", kit::kGold);
+    return kit::Label(mark, "Label", place::Fill({84, 0, 84, 0}), kit::type::kButton.Tint(kit::kGold));
 }
 
 }  // namespace
