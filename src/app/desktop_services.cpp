@@ -17,6 +17,7 @@
 #include "platform/secrets.hpp"
 #include "platform/transports.hpp"
 #include "platform/window.hpp"
+#include "store/simulated_services.hpp"
 
 namespace orvenda {
 
@@ -42,6 +43,9 @@ platform::Services OpenDesktopServices(const BuildSettings& settings, const Comm
     services.sandbox = std::make_unique<Sandbox>();
     services.signIn = settings.sandbox ? MakeSimulatedSignIn(*services.sandbox, *services.secrets)
                                        : MakeUnavailableSignIn(*services.device);
+    services.purchases = settings.sandbox ? MakeSimulatedPurchases(*services.sandbox, *services.preferences)
+                                          : std::make_unique<UnavailablePurchaseService>();
+    services.videos = settings.sandbox ? MakeSimulatedVideos(*services.sandbox) : MakeUnavailableVideos();
     return services;
 }
 

@@ -60,6 +60,9 @@ const Setting kSettings[]{
     {"pages.shop", &BuildSettings::shopUrl},
     {"pages.store", &BuildSettings::storePageUrl},
     {"push.application_id", &BuildSettings::pushAppId},
+    {"videos.admob_unit_id", &BuildSettings::admobRewardedUnitId},
+    {"videos.second_network_name", &BuildSettings::secondAdsName},
+    {"videos.second_network_game_id", &BuildSettings::secondAdsGameId},
     {"development.dev_mode", &BuildSettings::devMode},
     {"development.device_id", &BuildSettings::developmentDeviceId},
 };

@@ -21,6 +21,10 @@ struct BuildSettings {
     std::string developmentDeviceId;
     std::string pushAppId;
 
+    std::string admobRewardedUnitId;
+    std::string secondAdsName = "second";  ///< What the game configuration calls the second video network.
+    std::string secondAdsGameId;
+
     std::string supportEmail;
     std::string supportPhone;
 

@@ -7,7 +7,9 @@
 #include "lobby/scroller.hpp"
 #include "lobby/upper_panel.hpp"
 #include "net/front_end_manager.hpp"
+#include "store/gold_chip_animation.hpp"
 #include "store/menu_add_resources_manager.hpp"
+#include "store/offer_with_real_card_animation.hpp"
 #include "table/game_manager.hpp"
 
 namespace orvenda {
@@ -16,6 +18,9 @@ namespace {
 constexpr float kChargePollTime = 10;
 constexpr int kLevelWithoutTraining = 20;
 constexpr float kVipGoldDelay = 1;
+/// The gains by which the packs that come with real cards are known.
+constexpr int kRealCardRedGain = 15'500;
+constexpr int kRealCardGoldGain = 500;
 
 /// How far a total from the server lies above what the player had.
 int GainTo(ChipType type, int total) {
@@ -81,10 +86,24 @@ void MenuManager::event_video_viewed(int red, int /*yellow*/) const {
     FrontEndManager::instance->post_tryViewVideo();
 }
 
-void MenuManager::event_buy_chips(int red, int yellow, int green, bool fromVIP) {
-    if (red != 0) CountBy(ChipType::Red, GainTo(ChipType::Red, red));
+// A gift is earned as the server answers, so a player who leaves the store during the count-up keeps it.
+void MenuManager::event_buy_chips(int red, int yellow, int green, bool fromVIP) const {
+    if (red != 0) {
+        const int gain = GainTo(ChipType::Red, red);
+        const Tween count = CountBy(ChipType::Red, gain);
+        if (gain == kRealCardRedGain && _refs.chipsCardOffer->IsActive())
+            count.OnComplete(PopUps::OpenRealCardSubmitForm);
+    }
     if (green != 0) CountBy(ChipType::Green, GainTo(ChipType::Green, green));
-    if (yellow != 0) CountBy(ChipType::Yellow, GainTo(ChipType::Yellow, yellow)).Delay(fromVIP ? kVipGoldDelay : 0);
+    if (yellow != 0) {
+        const int gain = GainTo(ChipType::Yellow, yellow);
+        const Tween count = CountBy(ChipType::Yellow, gain);
+        if (!fromVIP) return;
+        count.Delay(kVipGoldDelay);
+        if (gain > 0) GoldChipAnimation::ShowChips(gain);
+        if (gain == kRealCardGoldGain && _refs.vipCardOffer->IsActive())
+            count.OnComplete(PopUps::OpenRealCardSubmitForm);
+    }
 }
 
 void MenuManager::AddChips(int red, int green, int yellow, float delayRed, float delayGreen, float delayYellow) {

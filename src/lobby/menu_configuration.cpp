@@ -5,7 +5,12 @@
 #include "lobby/menu_manager.hpp"
 #include "lobby/scroller.hpp"
 #include "localisation/binders/cash_games_binder.hpp"
+#include "localisation/binders/fast_game_binders.hpp"
 #include "platform/log.hpp"
+#include "store/buy_chips.hpp"
+#include "store/free_chips_menu.hpp"
+#include "store/iap_manager.hpp"
+#include "store/offer_with_real_card_animation.hpp"
 #include "table/game_menu_manager.hpp"
 #include "tournaments/tournament_game_pick.hpp"
 #include "tournaments/tournament_manager.hpp"
@@ -30,11 +35,19 @@ void MenuManager::event_game_config(const JsonNode& json) {
         ApplyRooms(ReadRooms(json, Account::level));
 
         const ChipPacksConfig chipPacks = ReadChipPacks(json);
+        if (chipPacks.hasRealCard) _refs.chipsCardOffer->EnableAnimation();
         discount = chipPacks.discount;
         endDate = chipPacks.endDate;
+        IAPManager::instance->InitializePurchasing(discount, endDate);
+        BuyChips::SetNums(discount, endDate);
 
         const VipPacksConfig vipPacks = ReadVipPacks(json);
         _vipPacks = vipPacks.packs;
+        if (vipPacks.hasRealCard) _refs.vipCardOffer->EnableAnimation();
+
+        const FreeChipsConfig freeChips = ReadFreeChips(json);
+        FreeChipsMenu::instance->SetChips(freeChips.videoChips, freeChips.inviteChips);
+        BuyChips::Init();
     } catch (const JsonError& error) {
         log::Warning(std::string{"The game configuration was not read to its end: "} + error.what());
     }
@@ -44,6 +57,8 @@ void MenuManager::ApplyRooms(const RoomsConfig& rooms) {
     Localization_CashGames& texts = *_refs.cashGameLocalization;
     if (rooms.fast) {
         texts.SetCost_Fast(rooms.fast->cost, rooms.fast->win);
+        _refs.fastLobbyLocalization->SetValues(rooms.fast->cost, rooms.fast->scoreEnd, rooms.fastGameHours);
+        _refs.fastInGameLocalization->SetValues(rooms.fast->cost);
         log::Info("event_game_config " + std::to_string(rooms.fast->scoreEnd));
     }
     texts.SetCost_Micro(rooms.micro.cost, rooms.micro.win);

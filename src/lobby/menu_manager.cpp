@@ -9,6 +9,7 @@
 #include "net/front_end_manager.hpp"
 #include "net/social_manager.hpp"
 #include "platform/log.hpp"
+#include "store/buy_chips.hpp"
 #include "tournaments/tournament_manager.hpp"
 
 namespace orvenda {
@@ -50,6 +51,7 @@ void MenuManager::ButtonsListenersInit() {
     const auto opens = [this, on](Button* button, const char* element) {
         on(button, [this, element] { SwitchMenuElement(element); });
     };
+    const auto sells = [this, on](Button* button, BuyChips::Tab tab) { on(button, [this, tab] { OpenStore(tab); }); };
     const auto plays = [this, on](Button* button, const char* room) {
         on(button, [this, room] { onPlayGameButtonClick(room); });
     };
@@ -62,10 +64,10 @@ void MenuManager::ButtonsListenersInit() {
     on(_refs.cancelGuestButton, &MenuManager::toLogin);
     on(_refs.guest2NoButton, &MenuManager::toGuestfromGuest2);
 
-    opens(_refs.upperPanelBuyRedChipsButton, menu::kBuyChips);
-    opens(_refs.upperPanelBuyGoldChipsButton, menu::kBuyChips);
-    opens(_refs.upperPanelBuyChips2Button, menu::kBuyChips);
-    opens(_refs.upperPanelVIPButton, menu::kBuyChips);
+    sells(_refs.upperPanelBuyRedChipsButton, BuyChips::kRedTab);
+    sells(_refs.upperPanelBuyGoldChipsButton, BuyChips::kGoldTab);
+    sells(_refs.upperPanelBuyChips2Button, BuyChips::kRedTab);
+    sells(_refs.upperPanelVIPButton, BuyChips::kVipTab);
     opens(_refs.upperPanelFreeChipsButton, menu::kFreeChips);
     on(_refs.settingsButton, MenuSettings::OpenSettings);
 

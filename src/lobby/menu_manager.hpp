@@ -20,6 +20,9 @@ class Canvas;
 class CanvasGroup;
 class Image;
 class Localization_CashGames;
+class Localization_FastGamePopupInGame;
+class Localization_FastGamePopupLobby;
+class OfferWithRealCardAnimation;
 class Text;
 
 namespace menu {
@@ -80,6 +83,12 @@ public:
         Image* screenFadeImage = nullptr;
 
         Localization_CashGames* cashGameLocalization = nullptr;
+        Localization_FastGamePopupLobby* fastLobbyLocalization = nullptr;
+        Localization_FastGamePopupInGame* fastInGameLocalization = nullptr;
+
+        // The store's two tiles that may come with real cards.
+        OfferWithRealCardAnimation* chipsCardOffer = nullptr;
+        OfferWithRealCardAnimation* vipCardOffer = nullptr;
 
         // The player on the upper bar, in the plain and the VIP look.
         Text* usernameText = nullptr;
@@ -134,9 +143,12 @@ public:
     /// False while a screen slides or the lobby fades to the table; the guarded moves are refused meanwhile.
     bool CanClick() const { return _canClick; }
     const std::string& CurrentMenuElementName() const { return _currentMenuElementName; }
-    /// Slides to the element of a `menu::` name. Any other name is logged and ignored.
+    /// Slides to the element of a `menu::` name. Any other name is logged and ignored. A store that is not
+    /// initialised stays shut: the configuration is asked for again, behind the waiting screen.
     void SwitchMenuElement(const std::string& elementsName);
     static void StaticSwitchMenuElement(const std::string& elementsName) { instance->SwitchMenuElement(elementsName); }
+
+    void OnDiscountButtonClick();
 
     void toGuest();
     void toGuest2();
@@ -208,6 +220,7 @@ private:
     void ButtonsListenersInit();
     void FrontEndListeners();
 
+    void OpenStore(int tab);
     Node* MenuElementNamed(std::string_view name) const;
     void SlideMenuElements(Node& target, float delay);
     void SlideSignIn(Node& leaving, float direction, Node& coming);
@@ -228,7 +241,7 @@ private:
     void event_UserInfo2(const std::string& username, int userId, const Sprite& avatar) const;
     void event_VIPData(bool isVIP, std::int64_t vipEndDate, const std::string& vipName) const;
     void event_video_viewed(int red, int yellow) const;
-    void event_buy_chips(int red, int yellow, int green, bool fromVIP);
+    void event_buy_chips(int red, int yellow, int green, bool fromVIP) const;
 
     void event_wheel_data(const JsonNode& json);
     Routine FromSubmenu1ToSubmenu2();

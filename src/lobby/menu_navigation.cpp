@@ -6,8 +6,11 @@
 #include "foundation/event_system_manager.hpp"
 #include "lobby/login_loading.hpp"
 #include "lobby/menu_manager.hpp"
+#include "lobby/pop_ups.hpp"
 #include "net/front_end_manager.hpp"
 #include "platform/log.hpp"
+#include "store/ads_manager.hpp"
+#include "store/buy_chips.hpp"
 #include "tournaments/tournament_manager.hpp"
 
 namespace orvenda {
@@ -42,7 +45,15 @@ void MenuManager::SwitchMenuElement(const std::string& elementsName) {
         return;
     }
 
-    if (target == _refs.freeChipsRect) FrontEndManager::instance->post_tryViewVideo();
+    if (target == _refs.buyChipsRect) {
+        if (!PopUps::RequireStore()) return;
+        BuyChips::Appear(true);
+        BuyChips::EnableTab(elementsName == menu::kBuyChipsVip ? BuyChips::kVipTab : BuyChips::kRedTab);
+    }
+    if (target == _refs.freeChipsRect) {
+        AdsManager::Instance()->LoadFreeChips();
+        FrontEndManager::instance->post_tryViewVideo();
+    }
     if (target == _refs.tournamentRect) {
         const bool isOpen = Account::level >= TournamentManager::minLevel;
         _refs.tournamentScrollerGameobject->SetActive(isOpen);
@@ -61,6 +72,15 @@ void MenuManager::SwitchMenuElement(const std::string& elementsName) {
     _currentMenuElementName = elementsName;
 }
 
+void MenuManager::OpenStore(int tab) {
+    SwitchMenuElement(menu::kBuyChips);
+    BuyChips::EnableTab(tab);
+}
+
+void MenuManager::OnDiscountButtonClick() {
+    OpenStore(BuyChips::kRedTab);
+}
+
 Node* MenuManager::MenuElementNamed(std::string_view name) const {
     if (name == menu::kGamePick) return _refs.gamePickRect;
     if (name == menu::kCashGames) return _refs.cashGamesRect;
@@ -76,6 +96,7 @@ void MenuManager::SlideMenuElements(Node& target, float delay) {
     Blink(*_refs.submenu1CanvasGroup, delay, kBlinkReturnDelay);
     Node& previous = *std::exchange(_currentMenuElement, &target);
     target.SetActive(true);
+    if (&target == _refs.buyChipsRect) BuyChips::Appear(false);
 
     tween::LocalY(previous, menu::kScreenHeight, kSlideTime).Ease(ease::OutCubic).Delay(delay).OnComplete([&previous] {
         previous.SetLocalPosition({0, -menu::kScreenHeight});

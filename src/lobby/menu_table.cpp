@@ -8,6 +8,8 @@
 #include "lobby/pop_ups.hpp"
 #include "lobby/upper_panel.hpp"
 #include "net/front_end_manager.hpp"
+#include "store/ads_manager.hpp"
+#include "store/fast_game_popup.hpp"
 #include "table/game_end.hpp"
 #include "table/game_manager.hpp"
 #include "table/game_menu_manager.hpp"
@@ -32,6 +34,11 @@ constexpr Vec2 kTableParking{4000, 4000};
 
 void MenuManager::onPlayGameButtonClick(const std::string& gameType) {
     if (!_canClick || std::ranges::count(kRoomTypes, gameType) == 0) return;
+    if (gameType == "fast" && !FastGamePopup::videoViewed) {
+        AdsManager::Instance()->LoadFastGame();
+        FastGamePopup::instance->Show();
+        return;
+    }
     _waitingGameInMenu = true;
     FrontEndManager::instance->sendFindRoom(gameType);
     PopUps::SetWaitingScreen(true, PopUps::kGameRequestTime, true);

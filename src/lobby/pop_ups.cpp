@@ -9,6 +9,8 @@
 #include "platform/device.hpp"
 #include "platform/log.hpp"
 #include "platform/services.hpp"
+#include "store/iap_manager.hpp"
+#include "store/real_card_gift_submit_form.hpp"
 
 namespace orvenda {
 namespace {
@@ -22,8 +24,12 @@ constexpr float kReconnectAttemptDelay = 1;
 
 void PopUps::OnStart() {
     const auto on = [this](Button* button, auto action) { button->onClick.Connect(*this, action); };
-    on(_refs.buyChipsButton, [this] { LeaveFor(menu::kBuyChips, *_refs.notEnoughRed); });
-    on(_refs.buyChipsGreenButton, [this] { LeaveFor(menu::kBuyChipsVip, *_refs.notEnoughGreen); });
+    on(_refs.buyChipsButton, [this] {
+        if (RequireStore()) LeaveFor(menu::kBuyChips, *_refs.notEnoughRed);
+    });
+    on(_refs.buyChipsGreenButton, [this] {
+        if (RequireStore()) LeaveFor(menu::kBuyChipsVip, *_refs.notEnoughGreen);
+    });
     on(_refs.freeChipsButton, [this] { LeaveFor(menu::kFreeChips, *_refs.notEnoughRed); });
     on(_refs.exitNotEnoughButton, &PopUps::OnNotEnoughExit);
     on(_refs.exitNotEnoughGreenButton, &PopUps::OnNotEnoughExit);
@@ -40,6 +46,13 @@ void PopUps::NotEnoughChips(int errorCode) {
     if (errorCode == kGreen) refs.notEnoughGreen->SetActive(true);
     if (errorCode == kRed) refs.notEnoughRed->SetActive(true);
     if (errorCode == kGold) refs.notEnoughGold->SetActive(true);
+}
+
+bool PopUps::RequireStore() {
+    if (IAPManager::IsInitialized()) return true;
+    FrontEndManager::instance->GetGameConfig();
+    SetWaitingScreen(true, 0, false);
+    return false;
 }
 
 void PopUps::LeaveFor(const char* menuElement, Node& popUp) const {
@@ -63,6 +76,7 @@ void PopUps::ExitPopUp() {
 }
 
 void PopUps::VIP_Required() {
+    if (!IAPManager::IsInitialized()) return FrontEndManager::instance->GetGameConfig();
     instance->_refs.vipRequired->SetActive(true);
 }
 
@@ -80,6 +94,10 @@ void PopUps::VIP_Buy() {
 
 void PopUps::VIP_EditName() {
     instance->_refs.vipEditName->SetActive(true);
+}
+
+void PopUps::OpenRealCardSubmitForm() {
+    instance->_refs.realCardSubmitForm->Toggle(true);
 }
 
 void PopUps::OnOffers(const JsonNode& offers) const {

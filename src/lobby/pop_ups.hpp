@@ -10,6 +10,7 @@ namespace orvenda {
 
 class Button;
 class Offers;
+class RealCardGiftSubmitForm;
 
 /// The door to the pop-ups that lobby and table share; nobody else touches their nodes. Each is shown by activating
 /// it. It also watches the connection, and turns the server's reward notifications into chests.
@@ -30,6 +31,7 @@ public:
         Offers* offers = nullptr;
 
         Handle<Node> vipRequired, vipExpired, vipInfo, vipBuy, vipEditName;
+        RealCardGiftSubmitForm* realCardSubmitForm = nullptr;
 
         Button* buyChipsButton = nullptr;
         Button* buyChipsGreenButton = nullptr;
@@ -50,17 +52,23 @@ public:
     /// The game request is answered; the waiting screen stays.
     static void StopWaitingScreenGameWaiting();
 
+    /// Whether the store is initialised. If not, this asks for the game configuration, whose reading tries again, and
+    /// shows the waiting screen meanwhile.
+    static bool RequireStore();
+
     /// Green chips 0, red 1, gold 2; any other code shows nothing.
     static void NotEnoughChips(int errorCode);
     static void Maintenance();
     /// Asks whether to quit.
     static void ExitPopUp();
 
+    /// While the store is not initialised it asks for the game configuration instead.
     static void VIP_Required();
     static void VIP_Expired();
     static void VIP_Info();
     static void VIP_Buy();
     static void VIP_EditName();
+    static void OpenRealCardSubmitForm();
 
     /// Opens a chest for each grant of chips or of a VIP pack, which `Account` does not hold yet.
     static void AddResources(std::span<const JsonNode> notifications);

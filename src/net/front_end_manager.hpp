@@ -143,7 +143,9 @@ public:
     static inline Signal<int /*milliseconds*/> onGetVideoTime;
     static inline EventJsonSender onWheelData, onWheelRolled;
 
-    void post_sendBuyChips(const std::string& receipt, const std::string& currency, const std::string& amount);
+    /// `onTaken` runs once the server has answered with success, and not when the request fails.
+    void post_sendBuyChips(const std::string& receipt, const std::string& currency, const std::string& amount,
+                           Action onTaken = {});
     void post_tryViewVideo();
     void post_videoViewed();
     void post_fastGameVideoViewed();

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvenda::platform {
@@ -21,6 +24,14 @@ public:
         std::function<void(std::size_t)> onPicked;
     };
 
+    /// A simulated network's video, which is shown in place of a question.
+    struct Video {
+        enum class Ending : std::uint8_t { Finished, Skipped, Failed };
+
+        std::string title;
+        std::function<void(Ending)> onEnded;
+    };
+
     void Ask(Question question) { _questions.push_back(std::move(question)); }
 
     /// The question whose turn it is, or null.
@@ -34,8 +45,16 @@ public:
         onPicked(outcome);
     }
 
+    void Play(Video video) { _video = std::move(video); }
+    /// Null while none plays.
+    const Video* Playing() const { return _video ? &*_video : nullptr; }
+    void EndVideo(Video::Ending ending) {
+        if (const auto ended = std::exchange(_video, std::nullopt)) ended->onEnded(ending);
+    }
+
 private:
     std::deque<Question> _questions;
+    std::optional<Video> _video;
 };
 
 }  // namespace orvenda::platform

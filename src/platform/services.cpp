@@ -7,10 +7,12 @@
 #include "platform/http.hpp"
 #include "platform/ping.hpp"
 #include "platform/preferences.hpp"
+#include "platform/purchases.hpp"
 #include "platform/push.hpp"
 #include "platform/sandbox.hpp"
 #include "platform/secrets.hpp"
 #include "platform/sign_in.hpp"
+#include "platform/videos.hpp"
 #include "platform/web_socket.hpp"
 #include "platform/window.hpp"
 

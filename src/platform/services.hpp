@@ -11,12 +11,14 @@ class Files;
 class HttpClient;
 class Pinger;
 class Preferences;
+class PurchaseService;
 class Sandbox;
 class PushService;
 class Secrets;
 class WebSocketClient;
 class Window;
 struct SignInProviders;
+struct VideoNetworks;
 
 /// The outside world, as one interface a concern. The app fills it with the real services and tests with fakes.
 ///
@@ -39,6 +41,8 @@ struct Services {
     std::unique_ptr<Pinger> pinger;
     std::unique_ptr<Sandbox> sandbox;
     std::unique_ptr<SignInProviders> signIn;
+    std::unique_ptr<PurchaseService> purchases;
+    std::unique_ptr<VideoNetworks> videos;
 };
 
 }  // namespace orvenda::platform

@@ -2,6 +2,7 @@
 
 #include "scenes/kit/kit.hpp"
 #include "widgets/sandbox_dialog.hpp"
+#include "widgets/sandbox_video.hpp"
 
 namespace orvenda {
 namespace {
@@ -13,6 +14,27 @@ Text& BuildMark(Node& body) {
     kit::Icon(mark, "Left", place::At(anchor::kLeft, {32, 0}, {44, 44}), "warning", kit::kGold);
     kit::Icon(mark, "Right", place::At(anchor::kRight, {-32, 0}, {44, 44}), "warning", kit::kGold);
     return kit::Label(mark, "Label", place::Fill({84, 0, 84, 0}), kit::type::kButton.Tint(kit::kGold));
+}
+
+void BuildVideo(Node& root) {
+    Node& screen = kit::Screen(root, "Player", kit::order::kVideo).root;
+    screen.SetActive(false);
+    kit::Dimmer(screen, "Backdrop", Color::Hex(0x07090C));
+    Node& picture = kit::Plate(screen, "Picture", place::Centre({0, 90}, {1400, 760}), "store/tile_blue").GetNode();
+    kit::Rays(picture, place::Centre({0, 0}, {700, 700}), kit::kGold.WithAlpha(0.5F), -40);
+    kit::Artwork(picture, "Art", place::Centre({0, 10}, {480, 380}), "store/rewarded_video");
+    Node& buttons = kit::Row(screen, "Buttons", place::Centre({0, -430}, {1400, 100}), 40);
+    const auto control = [&buttons](std::string name, kit::Tone tone) {
+        const auto button = kit::TextButton(buttons, std::move(name), tone);
+        return SandboxVideo::Control{button.button, button.label};
+    };
+    root.Add<SandboxVideo>({.screen = &screen,
+                            .mark = &BuildMark(picture.AddChild("Top", place::Fill(40))),
+                            .title = &kit::Label(picture, "Title", place::BottomBand(90, 60, 60), kit::type::kTitle),
+                            .progress = kit::Bar(screen, "Progress", place::Centre({0, -332}, {1400, 36})).slider,
+                            .finish = control("Finish", kit::Tone::Primary),
+                            .skip = control("Skip", kit::Tone::Quiet),
+                            .fail = control("Fail", kit::Tone::Quiet)});
 }
 
 }  // namespace
@@ -31,6 +53,7 @@ void BuildSandboxDialog(Node& parent) {
     }
     dialog.root.SetActive(false);
     root.Add<SandboxDialog>(std::move(refs));
+    BuildVideo(root);
 }
 
 }  // namespace orvenda

@@ -6,6 +6,7 @@
 #include "foundation/account.hpp"
 #include "net/front_end_manager.hpp"
 #include "net/reporting_service.hpp"
+#include "store/fast_game_popup.hpp"
 #include "table/bot_avatars.hpp"
 #include "table/cards_manager.hpp"
 #include "table/game_end.hpp"
@@ -132,6 +133,7 @@ void GameManager::setUsers(const Seating& seating) {
         if (User* seat = getUserById(player.userId)) seat->setUserInfo(player, player.userId == playerId);
     }
 
+    if (roomType == room::kFast) FastGamePopup::videoViewed = false;
     StartRoutine(Greet());
     if (roomType != room::kTraining) FrontEndManager::instance->post_userInfo(true, kProfileRefreshDelay);
 }

@@ -15,6 +15,10 @@ constexpr FixedText kMark{"SIMULATION", "СИМУЛАЦИЯ"};
 
 }  // namespace
 
+std::string SandboxDialog::Mark() {
+    return kMark();
+}
+
 void SandboxDialog::OnCreate() {
     for (std::size_t outcome = 0; outcome < _refs.choices.size(); ++outcome) {
         _refs.choices[outcome].button->onClick.Connect(*this, [outcome] { Platform().sandbox->Pick(outcome); });
@@ -26,7 +30,7 @@ void SandboxDialog::OnFrame() {
     _refs.dialog->SetActive(question != nullptr);
     if (!question) return;
 
-    _refs.mark->SetText(kMark());
+    _refs.mark->SetText(Mark());
     _refs.title->SetText(question->title);
     _refs.message->SetText(question->message);
     for (std::size_t outcome = 0; outcome < _refs.choices.size(); ++outcome) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/component.hpp"
@@ -26,6 +27,9 @@ public:
     };
 
     explicit SandboxDialog(Refs refs) : _refs(std::move(refs)) {}
+
+    /// The word that marks whatever the sandbox shows.
+    static std::string Mark();
 
 private:
     void OnCreate() override;

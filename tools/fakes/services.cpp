@@ -7,8 +7,10 @@
 #include "fakes/storage.hpp"
 #include "fakes/window.hpp"
 #include "platform/crash_service.hpp"
+#include "platform/purchases.hpp"
 #include "platform/push.hpp"
 #include "platform/sandbox.hpp"
+#include "platform/videos.hpp"
 
 namespace orvenda::fakes {
 
@@ -27,6 +29,8 @@ platform::Services MakeServices() {
     services.signIn = MakeSignInProviders();
     services.push = std::make_unique<platform::UnavailablePushService>();
     services.crashService = std::make_unique<platform::UnavailableCrashService>();
+    services.purchases = std::make_unique<platform::UnavailablePurchaseService>();
+    services.videos = platform::MakeUnavailableVideos();
     return services;
 }
 

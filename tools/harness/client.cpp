@@ -4,12 +4,15 @@
 #include "engine/scenes.hpp"
 #include "foundation/build_settings.hpp"
 #include "platform/preferences.hpp"
+#include "store/simulated_services.hpp"
 
 namespace orvenda::harness {
 
 Client::Client(const driver::RunOptions& options) : link({.seed = options.seed}), run(options) {
     run.services.http = link.MakeHttpClient();
     run.services.webSockets = link.MakeWebSocketClient();
+    run.services.purchases = MakeSimulatedPurchases(*run.services.sandbox, *run.services.preferences);
+    run.services.videos = MakeSimulatedVideos(*run.services.sandbox);
     run.beforeFrame = [this](float seconds) { link.Step(seconds); };
     run.wallClock = [this] { return server.Now().count(); };
     CurrentBuild() = {.sandbox = true,

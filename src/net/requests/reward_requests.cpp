@@ -112,14 +112,17 @@ void FrontEndManager::post_sendWheelRolled() {
 }
 
 void FrontEndManager::post_sendBuyChips(const std::string& receipt, const std::string& currency,
-                                        const std::string& amount) {
+                                        const std::string& amount, Action onTaken) {
     RememberSecret(receipt);
     const JsonNode params =
         JsonNode::Object({{"userId", std::to_string(_playerId)}, {"currency", currency}, {"amount", amount}});
     const rest::Fields fields{{"platform", Settings::osType}, {"receipt", receipt}, {"params", params.Text()}};
     rest::Request request = rest::Form("buy_chips/", fields, Style::Status);
     request.http.timeout = kReceiptTimeout;
-    StartRoutine(rest::OnReply(std::move(request), CreditPurchase));
+    StartRoutine(rest::OnReply(std::move(request), [onTaken = std::move(onTaken)](const Reply& reply) {
+        if (reply.ok && onTaken) onTaken();
+        CreditPurchase(reply);
+    }));
 }
 
 Routine FrontEndManager::post_getLevelUp() {

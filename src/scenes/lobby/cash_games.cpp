@@ -122,6 +122,7 @@ void BuildCashGames(LobbyScene& lobby) {
     }
     burst.GetNode().SetAsLastSibling();
     view.root.Add<scroller>(carousel);
+    lobby.roomScroller = &view.root;
 
     // These two are only ever locked by being closed, not by level.
     auto& [training, fast, micro, big, professional, bonus] = tiles;

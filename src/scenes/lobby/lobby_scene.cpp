@@ -3,6 +3,7 @@
 #include "foundation/scene_flow/festivals_manager.hpp"
 #include "localisation/binders/lobby_binders.hpp"
 #include "scenes/kit/kit.hpp"
+#include "scenes/store/store_screens.hpp"
 #include "scenes/tournaments/tournament_scene.hpp"
 
 namespace orvenda {
@@ -71,6 +72,12 @@ void BuildLobby(Node& root, Canvas& gameplayCanvas) {
 
     BuildOffersPanel(lobby);
     BuildNotEnoughPopUps(lobby);
+    BuildChipStore(lobby);
+    BuildFreeChips(lobby);
+    BuildDiscountBanner(lobby);
+    BuildVideoPopUps(lobby);
+    BuildRealCardForm(lobby);
+    BuildVipPopUps(lobby);
     BuildNotices(lobby);
     lobby.menu.screenFadeImage = &BuildScreenFade(lobby.overlays);
 

@@ -33,6 +33,7 @@ struct LobbyScene {
         Text* price = nullptr;
     };
     std::vector<GoldPack> notEnoughGoldPacks;
+    Node* roomScroller = nullptr;  ///< The carousel of the cash games.
 };
 
 /// The room that the upper bar takes at the top of the screen, and a menu element's row of buttons at the bottom.

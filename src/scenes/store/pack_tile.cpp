@@ -1,0 +1,77 @@
+#include "scenes/store/pack_tile.hpp"
+
+#include <fmt/core.h>
+
+namespace orvenda {
+namespace {
+
+constexpr float kFrameWidth = 7.5F;
+
+Node& Part(Node& parent, std::string name, const Placement& rest) {
+    return parent.AddChild(name + "Rest", rest).AddChild(std::move(name));
+}
+
+}  // namespace
+
+PackLook BuildPackLook(Node& window, std::string name, std::string_view art) {
+    Node& root = window.AddChild(std::move(name));
+    Node& picture = Part(root, "Picture", place::Centre({0, -14}, {360, 285}));
+    kit::Plate(picture, "Art", place::Fill(), art);
+    Node& corner = Part(root, "Corner", place::At(anchor::kBottomRight, {-8, 128}, {150, 150}));
+    Node& tag = Part(root, "Tag", place::TopBand(60, 116, 22));
+    Node& headline = Part(root, "Headline", place::TopBand(100, 30));
+    kit::Plate(headline, "Band", place::Fill(), "store/band_red");
+    return {root, headline, tag, picture, corner};
+}
+
+PackTile BuildPackTile(Node& parent, std::string name, Vec2 position, float width, std::string_view cloth,
+                       std::string_view art) {
+    const auto tile = kit::ArtButton(parent, std::move(name), place::Centre(position, {width, kPackTileHeight}), cloth);
+    Node& window = tile.content.AddChild("Window", place::Fill(kFrameWidth));
+    kit::Rays(window, place::Centre({0, -10}, {width - 16, width - 16}), kit::kGold.WithAlpha(0.4F), -8);
+    const PackLook look = BuildPackLook(window, "Look", art);
+
+    Node& priceButton = Part(window, "PriceButton", place::BottomBand(100, 24, 30));
+    kit::Plate(priceButton, "Face", place::Fill(), "kit/button_positive");
+    Text& price = kit::Label(priceButton, "Price", place::Fill({20, 6, 20, 14}), kit::type::kNumber.Size(48));
+    return {tile.button, tile.face, window, look, priceButton, &price};
+}
+
+Vec2 TilePosition(std::size_t index, std::size_t count, float pitch) {
+    return {(static_cast<float>(index) - static_cast<float>(count - 1) / 2) * pitch, 0};
+}
+
+Text& Headline(Node& band) {
+    return kit::Label(band, "Label", place::Fill({20, 6, 20, 16}), kit::type::kButton.Size(52));
+}
+
+Text& HeadlineAmount(Node& band, kit::Chip chip) {
+    return *kit::ChipAmount(band, "Amount", place::Centre({0, 5}, {340, 64}), chip, kit::type::kNumber.Size(58)).amount;
+}
+
+Text& GoldTag(Node& parent, const Placement& at) {
+    Node& band = kit::Plate(parent, "GoldTag", at, "store/band_gold").GetNode();
+    return kit::Label(band, "Label", place::Fill({18, 4, 18, 10}), kit::type::kButton.Size(34).Inked().OneLine());
+}
+
+Text& Seal(Node& parent, const Placement& at) {
+    Node& seal = kit::Artwork(parent, "Seal", at, "store/seal").GetNode();
+    seal.rotation = 10;
+    return kit::Label(seal, "Label", place::Centre({0, 2}, {96, 76}), kit::type::kNumber.Size(62).Tint(kit::kGold));
+}
+
+VipTile BuildVipTile(Node& parent, std::size_t index, float width, float pitch) {
+    const PackTile tile =
+        BuildPackTile(parent, fmt::format("Pack{}", index + 1), TilePosition(index, kGoldInPacks.size(), pitch), width,
+                      "store/tile_wine", fmt::format("store/pack_vip_{}", index + 1));
+    GoldTag(tile.look.tag, kit::Sized(190, 60)).SetText("VIP");
+
+    Text& bonus = Seal(tile.look.corner, place::Fill());
+    bonus.style.size = 38;
+    bonus.GetNode().Place(place::Centre({0, -16}, {88, 46}));
+    bonus.SetText(fmt::format("+{}", kGoldInPacks.at(index)));
+    kit::ChipIcon(*bonus.GetNode().Parent(), "Chip", place::Centre({0, 26}, {44, 44}), kit::Chip::Gold);
+    return {tile, &Headline(tile.look.headline)};
+}
+
+}  // namespace orvenda

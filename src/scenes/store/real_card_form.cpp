@@ -1,0 +1,139 @@
+// The form for the delivery of real cards.
+#include "localisation/binders/store_binders.hpp"
+#include "scenes/kit/kit.hpp"
+#include "scenes/lobby/lobby_scene.hpp"
+#include "scenes/lobby/pop_up_dialog.hpp"
+#include "scenes/store/store_screens.hpp"
+#include "store/form_validators.hpp"
+#include "store/real_card_gift_submit_form.hpp"
+
+namespace orvenda {
+namespace {
+
+using Form = RealCardGiftSubmitForm;
+using Validation = InputField::Validation;
+
+constexpr Vec2 kFieldSize{560, 92};
+constexpr float kFieldGap = 18;
+constexpr int kFieldLimit = 120;
+constexpr Color kWarningColor = Color::Hex(0xF0483E);
+constexpr Color kLockedTint = Color::Hex(0xA9AFA4);
+
+/// A place in the grid of fields, which is two columns wide.
+Placement Cell(float column, float row, float columns = 1) {
+    const Vec2 step = kFieldSize + Vec2{kFieldGap, kFieldGap};
+    return place::At(anchor::kTopLeft, {column * step.x, -row * step.y}, {columns * step.x - kFieldGap, kFieldSize.y});
+}
+
+/// `inset` is how far from the field's right side the sign stands.
+FieldWarning AddWarning(Node& field, float inset) {
+    Image& border = kit::Plate(field, "Border", place::Fill(-2), "kit/outline", kClear);
+    Node& sign = kit::Icon(field, "Warning", place::At(anchor::kRight, {-inset, 0}, {48, 48}), "warning", kit::kCrimson)
+                     .GetNode();
+    sign.SetActive(false);
+    return {.warningGameobject = &sign, .borderImage = &border, .defaultColor = kClear, .warningColor = kWarningColor};
+}
+
+void BuildFields(Node& grid, Form::Refs& refs, RealCardOfferTexts& texts) {
+    const auto add = [&](const char* key, const Placement& at, Text*& placeholder, Validation validation = {}) {
+        const auto field = kit::Field(grid, key, at, kFieldLimit, validation);
+        placeholder = field.placeholder;
+        refs.inputItems.push_back(
+            {key, &field.root.Add<ValidateInputEmptiness>({field.input, AddWarning(field.root, 22)})});
+        return field;
+    };
+    add("fullName", Cell(0, 0), texts.fullNameText);
+    add("email", Cell(1, 0), texts.emailText, Validation::EmailAddress);
+    const kit::FieldParts city = add("city", Cell(1, 1), texts.cityText);
+    add("address", Cell(0, 2, 2), texts.addressText);
+    add("zipCode", Cell(0, 3), texts.zipText);
+    add("phone", Cell(1, 3), texts.phoneText);
+    city.input->onStateChanged.Connect(*city.face, [face = city.face](Control::State state) {
+        face->color = state == Control::State::Disabled ? kLockedTint : kWhite;
+    });
+
+    Dropdown& country = kit::Choice(grid, "country", Cell(0, 1), 440);
+    texts.countryDropdown = &country;
+    refs.countryDropdown = &country;
+    refs.dropdownValidation =
+        &country.GetNode().Add<EnableWhenValid>({.countryDropdown = &country,
+                                                 .target = city.input,
+                                                 .placeholderColor = kit::kFadedInk,
+                                                 .selectedColor = kit::kInk,
+                                                 .warning = AddWarning(*country.GetNode().Find("Face"), 80)});
+}
+
+struct Notice {
+    kit::DialogParts dialog;
+    Node& picture;
+    Text* message;
+};
+
+Notice BuildNotice(Node& parent, std::string name) {
+    const auto dialog = PopUpDialog(parent, std::move(name), {.size = {1040, 660}, .titled = false});
+    Node& picture = dialog.body.AddChild("Picture", place::TopBand(220, 4));
+    return {dialog, picture,
+            &kit::Label(dialog.body, "Message", place::Fill({10, 230, 10, 10}), kit::type::kBody.Size(42))};
+}
+
+Button* AddDoneButton(const Notice& notice) {
+    const auto done = kit::PrimaryButton(notice.dialog.footer, "Done", kit::Sized(260, 100));
+    kit::Icon(done.content, "Icon", kit::Sized(60, 60), "check", kit::kInk);
+    return done.button;
+}
+
+void BuildNotices(Node& parent, Form::Refs& refs, RealCardOfferTexts& texts) {
+    const Notice success = BuildNotice(parent, "Success");
+    kit::Glow(success.picture, kit::Sized(560, 300), kit::kGold.WithAlpha(0.3F));
+    kit::Artwork(success.picture, "Cards", place::Centre({-130, 0}, {276, 218}), "store/real_card_gift");
+    kit::Artwork(success.picture, "Shipping", place::Centre({130, -14}, {238, 146}), "store/shipping");
+    texts.successText = success.message;
+    refs.successPanel = &success.dialog.root;
+    refs.successButton = AddDoneButton(success);
+
+    const Notice fail = BuildNotice(parent, "Fail");
+    kit::Icon(fail.picture, "Icon", kit::Sized(160, 160), "warning", kit::kGold);
+    texts.failText = fail.message;
+    refs.failPanel = &fail.dialog.root;
+    refs.failButton = AddDoneButton(fail);
+
+    const Notice cancel = BuildNotice(parent, "SureCancel");
+    kit::Artwork(cancel.picture, "Cards", kit::Sized(276, 218), "store/real_card_gift");
+    const auto yes = kit::DangerButton(cancel.dialog.footer, "Yes");
+    const auto no = kit::PrimaryButton(cancel.dialog.footer, "No");
+    texts.cancelText = cancel.message;
+    texts.yesText = yes.label;
+    texts.noText = no.label;
+    refs.cancelPanel = &cancel.dialog.root;
+    refs.yesButton = yes.button;
+    refs.noButton = no.button;
+    refs.popupPanel = &parent;
+}
+
+}  // namespace
+
+void BuildRealCardForm(LobbyScene& lobby) {
+    const auto dialog =
+        PopUpDialog(lobby.overlays, "RealCardForm", {.size = {1700, 830}, .order = kit::order::kDialogs});
+    Node& gift = dialog.body.AddChild("Gift", place::At(anchor::kLeft, {0, -40}, {410, 410}));
+    kit::Glow(gift, kit::Sized(520, 440), kit::kGold.WithAlpha(0.3F));
+    kit::Rays(gift, place::Fill(-10), kit::kGold.WithAlpha(0.4F));
+    kit::Artwork(gift, "Cards", kit::Sized(408, 323), "store/real_card_gift");
+
+    const auto cancel = kit::QuietButton(dialog.footer, "Cancel", kit::Sized(360, 100));
+    const auto submit = kit::PositiveButton(dialog.footer, "Submit", kit::Sized(360, 100));
+    Form::Refs refs{.countriesAsset = assets::Read("data/countries.csv"),
+                    .submitButton = submit.button,
+                    .cancelButton = cancel.button};
+    RealCardOfferTexts texts{.titleText = dialog.title,
+                             .fillText = &kit::Label(dialog.body, "Intro", place::TopBand(110, 4, 20)),
+                             .submitButtonText = submit.label,
+                             .cancelButtonText = cancel.label};
+    BuildFields(dialog.body.AddChild("Fields", place::Fill({432, 130, 0, 0})), refs, texts);
+    BuildNotices(dialog.root.AddChild("Notices"), refs, texts);
+
+    lobby.popUps.realCardSubmitForm = &dialog.root.Add<Form>(std::move(refs));
+    dialog.root.Add<Localization_RealCardOffer>(texts);
+}
+
+}  // namespace orvenda

@@ -1,0 +1,66 @@
+// The pop-up before the fast game, and the one that says that there is no video.
+#include "localisation/binders/fast_game_binders.hpp"
+#include "localisation/binders/reward_binders.hpp"
+#include "scenes/kit/kit.hpp"
+#include "scenes/lobby/lobby_scene.hpp"
+#include "scenes/store/store_screens.hpp"
+#include "store/ads_manager.hpp"
+#include "store/fast_game_popup.hpp"
+#include "store/no_ads_popup.hpp"
+
+namespace orvenda {
+namespace {
+
+void BuildFastGame(LobbyScene& lobby) {
+    const auto dialog =
+        kit::Dialog(lobby.overlays, "FastGame", {.size = {1320, 680}, .order = kit::order::kDialogs, .closable = true});
+    dialog.root.SetActive(false);
+    Node& picture = dialog.body.AddChild("Picture", place::At(anchor::kLeft, {24, 0}, {460, 345}));
+    kit::Plate(picture, "Art", place::Fill(), "lobby/room_fast");
+    kit::Plate(picture, "Frame", place::Fill(-4), "kit/outline", kit::kBrass);
+
+    constexpr Placement kBesidePicture = place::Fill({536, 24, 10, 24});
+    constexpr kit::Style kStory = kit::type::kBody.Size(42).Left();
+    Text& description = kit::Label(dialog.body, "Description", kBesidePicture, kStory);
+    Node& waiting = dialog.body.AddChild("Waiting", kBesidePicture);
+    waiting.SetActive(false);
+    Text& waitingStory = kit::Label(waiting, "Description", place::Fill({.bottom = 110}), kStory);
+    Node& pill =
+        kit::Panel(waiting, "Timer", place::At(anchor::kBottomLeft, {0, 20}, {340, 84}), kit::Material::Pill).GetNode();
+    kit::Icon(pill, "Icon", place::At(anchor::kLeft, {24, 0}, {50, 50}), "clock", kit::kGold);
+    Text& time = kit::Label(pill, "Time", place::Fill({84, 4, 24, 4}), kit::type::kNumber.Size(54).Tint(kit::kGold));
+
+    const auto watch = kit::PositiveButton(dialog.footer, "Watch", kit::Sized(440, 100), "video");
+    lobby.menu.fastLobbyLocalization = &dialog.root.Add<Localization_FastGamePopupLobby>(
+        {.titleText = dialog.title, .descriptionText = &description, .watchText = watch.label});
+    lobby.menu.fastInGameLocalization = &dialog.root.Add<Localization_FastGamePopupInGame>(
+        {.descriptionText = &waitingStory, .timeLeftText = FastGamePopup::TimeLeftText});
+    dialog.root.Add<FastGamePopup>({.frame = {&dialog.panel, dialog.backdrop, dialog.close},
+                                    .description = &description.GetNode(),
+                                    .waiting = &waiting,
+                                    .timerText = &time,
+                                    .videoButton = watch.button,
+                                    .fastGameEndLocalization = lobby.menu.fastInGameLocalization});
+}
+
+void BuildNoAds(Node& parent) {
+    const auto dialog = kit::Dialog(
+        parent, "NoAds",
+        {.size = {1000, 600}, .order = kit::order::kDialogs, .titled = false, .closable = true, .hasFooter = false});
+    dialog.root.SetActive(false);
+    kit::Artwork(dialog.body, "Picture", place::At(anchor::kTop, {0, -4}, {360, 285}), "store/rewarded_video");
+    Text& message = kit::Label(dialog.body, "Message", place::BottomBand(170, 10, 20), kit::type::kBody.Size(44));
+    dialog.root.Add<Localization_NoAdsAvailable>({.descriptionText = &message});
+    dialog.root.Add<NoAdsPopup>({&dialog.panel, dialog.backdrop, dialog.close});
+}
+
+}  // namespace
+
+void BuildVideoPopUps(LobbyScene& lobby) {
+    BuildFastGame(lobby);
+    BuildNoAds(lobby.overlays);
+    Node& ads = lobby.overlays.AddChild("AdsManager");
+    ads.Add<AdsManager>({.admobAdapter = &ads.Add<AdmobAdsAdapter>(), .secondAdapter = &ads.Add<SecondAdsAdapter>()});
+}
+
+}  // namespace orvenda

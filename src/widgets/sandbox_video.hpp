@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/component.hpp"
+
+namespace orvenda {
+
+class Button;
+class Slider;
+class Text;
+
+/// Plays the simulated networks' videos. One finishes by itself after a few seconds, unless the player ends it.
+class SandboxVideo final : public Component {
+public:
+    struct Control {
+        Button* button = nullptr;
+        Text* label = nullptr;
+    };
+
+    struct Refs {
+        Node* screen = nullptr;  ///< Active while a video plays; not this component's own node.
+        Text* mark = nullptr;    ///< Says that this is a simulation.
+        Text* title = nullptr;
+        Slider* progress = nullptr;
+        Control finish, skip, fail;
+    };
+
+    explicit SandboxVideo(Refs refs) : _refs(refs) {}
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    Refs _refs;
+    float _played = 0;
+};
+
+}  // namespace orvenda
