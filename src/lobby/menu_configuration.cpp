@@ -11,6 +11,7 @@
 #include "store/free_chips_menu.hpp"
 #include "store/iap_manager.hpp"
 #include "store/offer_with_real_card_animation.hpp"
+#include "table/fast_game_end.hpp"
 #include "table/game_menu_manager.hpp"
 #include "tournaments/tournament_game_pick.hpp"
 #include "tournaments/tournament_manager.hpp"
@@ -59,6 +60,7 @@ void MenuManager::ApplyRooms(const RoomsConfig& rooms) {
         texts.SetCost_Fast(rooms.fast->cost, rooms.fast->win);
         _refs.fastLobbyLocalization->SetValues(rooms.fast->cost, rooms.fast->scoreEnd, rooms.fastGameHours);
         _refs.fastInGameLocalization->SetValues(rooms.fast->cost);
+        FastGameEnd::instance->SetCost(rooms.fast->cost);
         log::Info("event_game_config " + std::to_string(rooms.fast->scoreEnd));
     }
     texts.SetCost_Micro(rooms.micro.cost, rooms.micro.win);

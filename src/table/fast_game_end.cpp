@@ -4,6 +4,7 @@
 #include "engine/node.hpp"
 #include "engine/tween.hpp"
 #include "engine/ui/button.hpp"
+#include "localisation/binders/fast_game_binders.hpp"
 #include "table/game_end.hpp"
 
 namespace orvenda {
@@ -14,11 +15,20 @@ constexpr float kFadeTime = 0.5F;
 }  // namespace
 
 void FastGameEnd::OnCreate() {
+    instance = this;
     _refs.okButton->onClick.Connect(*this, &FastGameEnd::Hide);
+}
+
+void FastGameEnd::OnFrame() {
+    _refs.localization->Translate();  // The wait is counting down.
 }
 
 void FastGameEnd::OnDisable() {
     tween::Kill(*_refs.canvasGroup);
+}
+
+void FastGameEnd::SetCost(int cost) const {
+    _refs.localization->SetValues(cost);
 }
 
 void FastGameEnd::Show() {

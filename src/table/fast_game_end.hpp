@@ -6,6 +6,7 @@ namespace orvenda {
 
 class Button;
 class CanvasGroup;
+class Localization_FastGamePopupInGame;
 
 /// What follows a fast game in place of the offers: a notice whose one button leads to the lobby.
 class FastGameEnd final : public Component {
@@ -13,10 +14,15 @@ public:
     struct Refs {
         Button* okButton = nullptr;
         CanvasGroup* canvasGroup = nullptr;
+        Localization_FastGamePopupInGame* localization = nullptr;  ///< Tells when the next one may be played.
     };
 
     explicit FastGameEnd(Refs refs) : _refs{refs} {}
 
+    static inline Handle<FastGameEnd> instance;
+
+    /// The red chips that a fast game costs.
+    void SetCost(int cost) const;
     /// Fades in, and then hides the game's end behind it.
     void Show();
     /// Fades out, and then goes to the lobby.
@@ -24,6 +30,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
     void OnDisable() override;
 
     Refs _refs;

@@ -286,9 +286,15 @@ TEST_F(AroundAGame, ANewGameThatCannotBePaidEndsInTheLobby) {
 
 TEST_F(AroundAGame, AFastGameEndsWithItsNotice) {
     me.hasFastGame = true;
+    me.nextFastGameVideo = server.Now() + 2h;
     WinAtOnce("fast");
     Await("FastGameEnd");
     EXPECT_FALSE(Player::Sees("GameEnd"));
+    const std::string notice = Player::TextOf("FastGameEnd/Description");
+    const standin::Room& fast = server.config.rooms["fast"];
+    EXPECT_THAT(notice, ContainsRegex(fmt::format("available in 01:59:.*bet {} red", fast.amount + fast.rake)));
+    run.Wait(1.1);
+    EXPECT_NE(Player::TextOf("FastGameEnd/Description"), notice);
     player.Tap("FastGameEnd/OK");
     harness::WaitForLobby(client);
     EXPECT_EQ(OffersAskedAfterAWin(), 1);

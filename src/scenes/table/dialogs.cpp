@@ -1,7 +1,9 @@
 #include "scenes/table/dialogs.hpp"
 
+#include "localisation/binders/fast_game_binders.hpp"
 #include "localisation/binders/table_binders.hpp"
 #include "scenes/kit/kit.hpp"
+#include "store/fast_game_popup.hpp"
 #include "table/fast_game_end.hpp"
 #include "table/sure_leave.hpp"
 #include "table/waiting_for_players.hpp"
@@ -55,12 +57,16 @@ FastGameEnd& BuildFastGameEnd(Node& parent) {
         kit::Dialog(parent, "FastGameEnd", {.size = {1000, 640}, .order = kit::order::kTableDialogs, .titled = false});
     kit::Glow(dialog.body, place::Around(anchor::kTop, {0, -110}, {520, 320}), kit::kGold.WithAlpha(0.3F));
     kit::Artwork(dialog.body, "Picture", place::At(anchor::kTop, {0, 0}, {300, 230}), "lobby/pick_fast");
-    kit::Label(dialog.body, "Description", place::Fill({20, 236, 20, 10}), kit::type::kBody.Size(42).Markup());
+    Text& description =
+        kit::Label(dialog.body, "Description", place::Fill({20, 236, 20, 10}), kit::type::kBody.Size(42));
     const auto ok = kit::PrimaryButton(dialog.footer, "OK");
     ok.label->SetText("OK");
 
     dialog.root.SetActive(false);
-    return dialog.root.Add<FastGameEnd>({.okButton = ok.button, .canvasGroup = dialog.group});
+    auto& localization = dialog.root.Add<Localization_FastGamePopupInGame>(
+        {.descriptionText = &description, .timeLeftText = FastGamePopup::TimeLeftText});
+    return dialog.root.Add<FastGameEnd>(
+        {.okButton = ok.button, .canvasGroup = dialog.group, .localization = &localization});
 }
 
 }  // namespace orvenda

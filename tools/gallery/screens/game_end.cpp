@@ -10,7 +10,7 @@ constexpr double kLastRoundTime = 6.5;
 
 /// Sits down to a game whose first bid never comes, so that the tour can say how it ends.
 GameManager& SitDown(Visit& visit) {
-    visit.server.MakeMe(standin::Profile::Regular);
+    visit.server.MakeMe(standin::Profile::Regular).nextFastGameVideo = visit.server.Now() + std::chrono::hours{3};
     visit.server.config.seat = 0;
     visit.server.config.turnTime = std::chrono::hours{1};
     visit.server.config.deals.push_back({.firstBidder = 0});
