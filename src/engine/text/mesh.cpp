@@ -55,6 +55,15 @@ Vec2 OntoPixels(Vec2 local, const Transform& toCanvas, float density) {
     return local + Vec2{error.x / toScreen.right.x, error.y / toScreen.up.y};
 }
 
+/// Neighbouring glyphs overlap, so a text that went to and fro between two pages would cost a draw call each time.
+template <class Quads>
+void GroupByPage(Quads& quads) {
+    for (auto rest = quads.begin(); rest != quads.end();) {
+        const auto isOnPage = [page = rest->page](const auto& quad) { return quad.page == page; };
+        rest = std::stable_partition(std::find_if_not(rest, quads.end(), isOnPage), quads.end(), isOnPage);
+    }
+}
+
 }  // namespace
 
 float RasterScale::Follow(float scale) {
@@ -118,6 +127,8 @@ void Mesh::Build(const Source& source) {
         }
         if (line.endsInEllipsis) Add(source, Ellipsis(source.style), pen);
     }
+    GroupByPage(_letters);
+    GroupByPage(_outlines);
 }
 
 void Mesh::Add(const Source& source, const Mark& mark, Vec2 pen) {
