@@ -95,8 +95,12 @@ bool Player::Sees(std::string_view path) {
 }
 
 std::vector<std::string> Player::Texts(std::string_view path) {
+    return Texts(path.empty() ? Scenes::Current().Stage() : Find(path));
+}
+
+std::vector<std::string> Player::Texts(const Node& node) {
     std::vector<std::string> texts;
-    for (const Graphic* graphic : GraphicsSeenIn(path.empty() ? Scenes::Current().Stage() : Find(path))) {
+    for (const Graphic* graphic : GraphicsSeenIn(node)) {
         if (const auto* text = dynamic_cast<const Text*>(graphic)) texts.push_back(text->GetText());
     }
     return texts;

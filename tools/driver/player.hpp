@@ -29,6 +29,7 @@ public:
     static bool Sees(std::string_view path);
     /// The texts drawn at or below the node, in the tree's order; with no path, on the whole screen.
     static std::vector<std::string> Texts(std::string_view path = {});
+    static std::vector<std::string> Texts(const Node& node);
     /// The first of them.
     static std::string TextOf(std::string_view path);
     static bool SeesText(std::string_view text);

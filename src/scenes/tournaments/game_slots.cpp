@@ -11,7 +11,7 @@ namespace {
 
 constexpr Vec2 kSlotSize{280, 420};
 constexpr Insets kShadowRoom{-20, -12, -20, -28};  ///< A slot's picture has its shadow in it.
-constexpr Vec2 kViewSize{1098, 600};
+constexpr Vec2 kViewSize{1118, 600};
 /// Wide enough that two slots, grown as they are near the centre, never touch the centre zone together.
 constexpr float kSlotGap = 44;
 constexpr Vec2 kCenterZoneSize{4, 100};

@@ -28,7 +28,7 @@ void AddCardLabels(Node& face, Item_Effect_Tour::Refs& refs) {
     refs.ribbon_controller = ribbon.controller;
     refs.ribbon_group = &ribbon.root.Add<CanvasGroup>();
     refs.text_name =
-        &kit::Label(face, "Name", place::At(anchor::kTop, {0, -6}, {280, 44}), kit::type::kHeading.Size(32).OneLine());
+        &kit::Label(face, "Name", place::At(anchor::kTop, {0, -3}, {280, 44}), kit::type::kHeading.Size(32).OneLine());
 
     Node& plate = face.AddChild("Plate", place::At(anchor::kBottom, {0, 40}, {308, 76}));
     refs.timer_icon = &kit::Icon(plate, "Clock", place::Centre({-114, 0}, {32, 32}), "clock");
