@@ -15,7 +15,12 @@ void FlingLeaderboard(benchmark::State& state) {
     client.server.Place(client.server.MakeMe(standin::Profile::Regular), "weekly", 1);
     harness::GoToTournaments(client);
     harness::OpenGameList(client, 0);
-    client.player.Tap("PositionTab");
+    {
+        // Only metered frames draw, and the first of them would make every glyph of the screen.
+        const FrameMeter warmUp{client.run};
+        client.player.Tap("PositionTab");
+        client.run.Wait(kCoastTime);
+    }
 
     FrameMeter meter{client.run};
     for (const float direction : {1.F, -1.F}) {
