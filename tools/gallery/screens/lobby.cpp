@@ -82,6 +82,7 @@ void PopUpScreens(Visit& visit) {
     ShootAndClose(visit, "not-enough-gold", "NotEnoughGold/Close");
     PopUps::Maintenance();
     ShootAndClose(visit, "maintenance", "Maintenance/Close");
+    visit.run.Wait(3);  // A reply that is still on its way would close the waiting screen.
     PopUps::SetWaitingScreen(true, 0, true);
     ShootAndClose(visit, "waiting-screen", "WaitingScreen/Cancel");
 
