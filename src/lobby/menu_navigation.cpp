@@ -11,6 +11,7 @@
 #include "platform/log.hpp"
 #include "store/ads_manager.hpp"
 #include "store/buy_chips.hpp"
+#include "tournaments/badges/badges.hpp"
 #include "tournaments/tournament_manager.hpp"
 
 namespace orvenda {
@@ -158,6 +159,7 @@ void MenuManager::toMain() {
 }
 
 void MenuManager::logout() {
+    Badges::instance->SetReInitializeAllowed(true);  // Whoever signs in next has badges of their own.
     FadeScreen(1).OnComplete([this] {
         _refs.loginRect->SetActive(true);
         SlideX(*_refs.loginRect, 0);

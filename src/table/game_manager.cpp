@@ -12,6 +12,7 @@
 #include "table/game_end.hpp"
 #include "table/game_menu_manager.hpp"
 #include "table/user.hpp"
+#include "tournaments/badges/badges.hpp"
 #include "tournaments/tournament_manager.hpp"
 
 namespace orvenda {
@@ -105,7 +106,8 @@ void GameManager::SetPlayerVIP() {
 }
 
 void GameManager::InitializePlayerUsername() {
-    _refs.bottomUser->InitializeUsername(Username::State::Regular, Account::username);
+    const int badgeLevel = Badges::instance ? Badges::instance->Level() : 0;
+    _refs.bottomUser->InitializeUsername(Username::StateFor(badgeLevel), Account::username);
 }
 
 // The seats.

@@ -2,6 +2,7 @@
 
 #include "foundation/scene_flow/festivals_manager.hpp"
 #include "localisation/binders/lobby_binders.hpp"
+#include "scenes/badges/badges_screen.hpp"
 #include "scenes/kit/kit.hpp"
 #include "scenes/store/store_screens.hpp"
 #include "scenes/tournaments/tournament_scene.hpp"
@@ -64,6 +65,7 @@ void BuildLobby(Node& root, Canvas& gameplayCanvas) {
     BuildGamePick(lobby);
     BuildCashGames(lobby);
     BuildTournaments(lobby);
+    BuildBadgesScreen(lobby);
 
     BuildUpperBar(lobby);
     BuildSettingsMenu(lobby);
