@@ -59,7 +59,6 @@ void MenuManager::ApplyRooms(const RoomsConfig& rooms) {
     if (rooms.fast) {
         texts.SetCost_Fast(rooms.fast->cost, rooms.fast->win);
         _refs.fastLobbyLocalization->SetValues(rooms.fast->cost, rooms.fast->scoreEnd, rooms.fastGameHours);
-        _refs.fastInGameLocalization->SetValues(rooms.fast->cost);
         FastGameEnd::instance->SetCost(rooms.fast->cost);
         log::Info("event_game_config " + std::to_string(rooms.fast->scoreEnd));
     }

@@ -20,7 +20,6 @@ class Canvas;
 class CanvasGroup;
 class Image;
 class Localization_CashGames;
-class Localization_FastGamePopupInGame;
 class Localization_FastGamePopupLobby;
 class OfferWithRealCardAnimation;
 class Text;
@@ -84,7 +83,6 @@ public:
 
         Localization_CashGames* cashGameLocalization = nullptr;
         Localization_FastGamePopupLobby* fastLobbyLocalization = nullptr;
-        Localization_FastGamePopupInGame* fastInGameLocalization = nullptr;
 
         // The store's two tiles that may come with real cards.
         OfferWithRealCardAnimation* chipsCardOffer = nullptr;

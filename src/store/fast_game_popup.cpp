@@ -3,7 +3,6 @@
 #include "engine/run_state.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
-#include "localisation/binders/fast_game_binders.hpp"
 #include "store/ads_manager.hpp"
 #include "store/clock_text.hpp"
 
@@ -45,10 +44,8 @@ void FastGamePopup::OnTick() {
 }
 
 void FastGamePopup::ShowTimeLeft() const {
-    _refs.description->SetActive(_timeLeft <= 0);
-    _refs.waiting->SetActive(_timeLeft > 0);
+    _refs.timer->SetActive(_timeLeft > 0);
     _refs.timerText->SetText(TimeLeftText());
-    _refs.fastGameEndLocalization->Translate();
 }
 
 }  // namespace orvenda

@@ -9,7 +9,6 @@
 
 namespace orvenda {
 
-class Localization_FastGamePopupInGame;
 class Text;
 
 /// Stands before the fast game, which costs one watched video, and counts down to the next video that is allowed.
@@ -17,11 +16,9 @@ class FastGamePopup final : public GrowingPopup {
 public:
     struct Refs {
         GrowingPopup::Refs frame;
-        Node* description = nullptr;
-        Node* waiting = nullptr;  ///< Takes the description's place while the count-down runs; holds `timerText`.
+        Node* timer = nullptr;  ///< Holds `timerText`, and is active while the count-down runs.
         Text* timerText = nullptr;
         Button* videoButton = nullptr;
-        Localization_FastGamePopupInGame* fastGameEndLocalization = nullptr;  ///< Tells of the wait.
     };
 
     explicit FastGamePopup(Refs refs) : GrowingPopup{refs.frame}, _refs{refs} { instance = this; }

@@ -1,6 +1,7 @@
 #include "store/gold_chip_animation.hpp"
 
 #include "engine/node.hpp"
+#include "engine/tween.hpp"
 #include "engine/ui/text.hpp"
 #include "store/buy_chips.hpp"
 #include "store/chip_pile.hpp"
@@ -10,6 +11,8 @@ namespace {
 
 constexpr Vec2 kPileOffset{0, 50};
 constexpr float kAmountTopY = 200;
+constexpr float kAmountFadeDelay = 0.5F;
+constexpr float kAmountFadeTime = 0.8F;
 
 }  // namespace
 
@@ -31,6 +34,7 @@ Routine GoldChipAnimation::Show(int count) {
     pile.GetNode().SetLocalPosition(position);
     pile.Label().SetNumber(count);
     pile.Spill(kAmountTopY - position.y);
+    tween::Fade(pile.Label(), 0, kAmountFadeTime).Delay(kAmountFadeDelay);
     co_await Seconds{ChipPile::kSpillTime};
     co_await pile.FlyTo(_refs.collectPointRect);
 }

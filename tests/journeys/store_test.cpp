@@ -110,6 +110,7 @@ TEST_F(Shopping, AReceiptThatFailsArrivesAfterARestartAndOnlyOnce) {
     Buy("RedPacks/Pack1");
     run.Wait(kCountUp);
     EXPECT_EQ(me.chips, before);
+    EXPECT_THAT(run.TakeExceptions(), ElementsAre(HasSubstr("503")));
     const std::string receipt = LastReceipt();
 
     for (int restart = 0; restart < 2; ++restart) {
@@ -157,6 +158,7 @@ TEST_F(Shopping, ADiscountIsShownAndSoldUntilItEnds) {
     run.Wait(kCountUp);
     EXPECT_THAT(LastReceipt(), HasSubstr("zr.65000.red"));
     EXPECT_EQ(ConfigRequests(), asked + 1);
+    EXPECT_THAT(run.TakeExceptions(), ElementsAre(HasSubstr("GetGameConfig")));
     ExpectCountersAsOnServer();
     EXPECT_EQ(Player::Find("ToCashGamesHolder").scale.x, 1) << "it ended while the banner was hidden";
 
@@ -196,15 +198,18 @@ TEST_F(Shopping, VipNoticesLeadToTheStoreInTheLobbyAndToAPopUpAtTheTable) {
     harness::SignIn(client);
     run.Wait(0.5);
     PopUps::VIP_Required();
-    player.TapWhenReady("VipRequired/Info");
+    run.Frame();
+    player.Tap("VipRequired/Info");
+    run.Frame();
     Navigate(client, "VipInfo/Buy");
     EXPECT_TRUE(Player::CanTap("VipPacks/Pack1"));
 
     Navigate(client, "BuyChips/Back");
     harness::EnterRoom(client, "training");
     PopUps::VIP_Expired();
-    player.TapWhenReady("VipExpired/Buy");
-    player.WaitFor("VipBuy");
+    run.Frame();
+    player.Tap("VipExpired/Buy");
+    run.Frame();
     EXPECT_THAT(Player::Texts("VipBuy/Pack2"), Contains("$4.99"));
     Buy("VipBuy/Pack2");
     run.Wait(kCountUp);
@@ -331,7 +336,8 @@ TEST_P(Watching, AFastGameCostsOneVideo) {
     harness::AskForGame(client, "fast");
     player.TapWhenReady("FastGame/Watch");
     player.TapWhenReady("Sandbox/Finish");
-    ASSERT_TRUE(run.WaitUntil([this] { return MenuManager::inGame && server.View().phase == standin::Phase::Bidding; }));
+    ASSERT_TRUE(
+        run.WaitUntil([this] { return MenuManager::inGame && server.View().phase == standin::Phase::Bidding; }));
     EXPECT_EQ(server.View().roomType, "fast");
     EXPECT_FALSE(FastGamePopup::videoViewed);
     EXPECT_THAT(server.Requests("video_viewed"), IsEmpty());

@@ -21,11 +21,13 @@ Node* Hold(Node& node, const DiscountTimer::Layout& normal) {
 }  // namespace
 
 void BuildDiscountBanner(LobbyScene& lobby) {
-    Node& root = lobby.menuPage.AddChild("DiscountBanner", place::TopBand(140, kUpperBarHeight + 14));
+    Node& root = lobby.menuPage.AddChild("DiscountBanner", place::TopBand(140, kUpperBarHeight - 10));
+    root.SetScale(0.9F);
     // The binder gives the plate its width, and the figures their places.
     const auto banner = kit::ArtButton(root, "Banner", place::Centre({0, 14}, {640, 112}), "");
     banner.button->SetEnabled(false);
     kit::Glow(banner.content, kit::Sized(900, 240), kit::kGold.WithAlpha(0.35F));
+    kit::Sparkles(banner.content, "Sparkles", kit::Sized(700, 130), 6);
     Node& timer = kit::Panel(banner.content, "Timer", kit::Sized(216, 54), kit::Material::Pill).GetNode();
     kit::Icon(timer, "Icon", place::At(anchor::kLeft, {16, -3}, {32, 32}), "clock", kit::kGold);
     Text& timerText = kit::Label(timer, "Time", place::Fill({52, 8, 14, 2}), kit::type::kNumber.Size(34));
@@ -35,7 +37,6 @@ void BuildDiscountBanner(LobbyScene& lobby) {
     const kit::Style style = kit::type::kNumber.Size(54).Tint(kit::kGold);
     Text& caption = kit::Label(plate.GetNode(), "Caption", place::Fill({140, 8, 84, 14}), style.Right());
     Text& factor = kit::Label(banner.content, "Factor", kit::Sized(44, 80), style);
-    kit::Sparkles(banner.content, "Sparkles", kit::Sized(520, 110), 4);
     root.Add<Localization_CountDownTimer>({.txt_getcoins = &caption,
                                            .MyImageComponent = &plate,
                                            .img_eng = plate.sprite,

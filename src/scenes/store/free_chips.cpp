@@ -16,7 +16,6 @@ constexpr float kOpenStickAngle = 15;
 FreeChipsVideoButton::Refs BuildClapperboard(Node& parent, Vec2 position) {
     kit::Glow(parent, place::Centre(position, {620, 520}), kit::kGold.WithAlpha(0.25F));
     Node& board = parent.AddChild("Clapperboard", place::Centre(position + Vec2{0, -60}, {340, 250}));
-    board.SetScale(1.1F);
     Image& stick =
         kit::Plate(board, "Stick", {anchor::kTopLeft, anchor::kTopLeft, anchor::kBottomLeft, {0, -2}, {336, 50}},
                    "store/clapper_stick");
@@ -49,7 +48,7 @@ Offer BuildOffer(Node& parent, std::string name) {
     kit::Rays(root, place::Centre({300, 30}, {480, 480}), kit::kGold.WithAlpha(0.4F));
     kit::Artwork(root, "Chips", place::Centre({300, 30}, {384, 304}), "store/pack_red_3");
     kit::Icon(root, "Arrow", place::Centre({24, 10}, {96, 96}), "right", kit::kGold);
-    Text& caption = GoldTag(root, place::Centre({-270, -206}, {420, 84}));
+    Text& caption = GoldTag(root, place::Centre({-270, -212}, {420, 84}));
     caption.style.size = 46;
     const kit::Style style = kit::type::kNumber.Size(84).Tint(kit::kGold);
     const auto amount = kit::ChipAmount(root, "Reward", place::Centre({300, -200}, {460, 88}), kit::Chip::Red, style);
@@ -68,7 +67,7 @@ void BuildFreeChips(LobbyScene& lobby) {
     const Offer video = BuildOffer(offers, "Video");
     video.root.Add<Hit_Zone>();
     video.root.Add<OnButtonClickPlaySound>();
-    video.root.Add<FreeChipsVideoButton>(BuildClapperboard(video.root, {-270, 42}));
+    video.root.Add<FreeChipsVideoButton>(BuildClapperboard(video.root, {-270, 32}));
 
     const auto title = kit::RibbonBanner(offers, "Title", place::Around(anchor::kTop, {0, 22}, {760, 132}));
     screen.root.Add<Localization_FreeChips>(

@@ -7,8 +7,8 @@ namespace {
 
 constexpr float kFrameWidth = 7.5F;
 
-Node& Part(Node& parent, std::string name, const Placement& rest) {
-    return parent.AddChild(name + "Rest", rest).AddChild(std::move(name));
+Node& Part(Node& parent, const std::string& name, const Placement& rest) {
+    return parent.AddChild(name + "Rest", rest).AddChild(name);
 }
 
 }  // namespace
@@ -46,12 +46,16 @@ Text& Headline(Node& band) {
 }
 
 Text& HeadlineAmount(Node& band, kit::Chip chip) {
-    return *kit::ChipAmount(band, "Amount", place::Centre({0, 5}, {340, 64}), chip, kit::type::kNumber.Size(58)).amount;
+    const auto parts =
+        kit::ChipAmount(band, "Amount", place::Centre({0, 5}, {340, 64}), chip, kit::type::kNumber.Size(54));
+    // Without a rim a red chip would be lost on the red band.
+    kit::Plate(parts.chip->GetNode(), "Rim", place::Fill({0, -1, 0, 1}), "kit/ring", kit::kGold);
+    return *parts.amount;
 }
 
 Text& GoldTag(Node& parent, const Placement& at) {
     Node& band = kit::Plate(parent, "GoldTag", at, "store/band_gold").GetNode();
-    return kit::Label(band, "Label", place::Fill({18, 4, 18, 10}), kit::type::kButton.Size(34).Inked().OneLine());
+    return kit::Label(band, "Label", place::Fill({26, 4, 26, 10}), kit::type::kButton.Size(34).Inked().OneLine());
 }
 
 Text& Seal(Node& parent, const Placement& at) {

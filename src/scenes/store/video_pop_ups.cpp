@@ -19,28 +19,21 @@ void BuildFastGame(LobbyScene& lobby) {
     kit::Plate(picture, "Art", place::Fill(), "lobby/room_fast");
     kit::Plate(picture, "Frame", place::Fill(-4), "kit/outline", kit::kBrass);
 
-    constexpr Placement kBesidePicture = place::Fill({536, 24, 10, 24});
-    constexpr kit::Style kStory = kit::type::kBody.Size(42).Left();
-    Text& description = kit::Label(dialog.body, "Description", kBesidePicture, kStory);
-    Node& waiting = dialog.body.AddChild("Waiting", kBesidePicture);
-    waiting.SetActive(false);
-    Text& waitingStory = kit::Label(waiting, "Description", place::Fill({.bottom = 110}), kStory);
+    Text& description =
+        kit::Label(dialog.body, "Description", place::Fill({536, 24, 10, 24}), kit::type::kBody.Size(42).Left());
     Node& pill =
-        kit::Panel(waiting, "Timer", place::At(anchor::kBottomLeft, {0, 20}, {340, 84}), kit::Material::Pill).GetNode();
+        kit::Panel(picture, "Timer", place::At(anchor::kBottom, {0, 16}, {340, 84}), kit::Material::Walnut).GetNode();
+    pill.SetActive(false);
     kit::Icon(pill, "Icon", place::At(anchor::kLeft, {24, 0}, {50, 50}), "clock", kit::kGold);
     Text& time = kit::Label(pill, "Time", place::Fill({84, 4, 24, 4}), kit::type::kNumber.Size(54).Tint(kit::kGold));
 
     const auto watch = kit::PositiveButton(dialog.footer, "Watch", kit::Sized(440, 100), "video");
     lobby.menu.fastLobbyLocalization = &dialog.root.Add<Localization_FastGamePopupLobby>(
         {.titleText = dialog.title, .descriptionText = &description, .watchText = watch.label});
-    lobby.menu.fastInGameLocalization = &dialog.root.Add<Localization_FastGamePopupInGame>(
-        {.descriptionText = &waitingStory, .timeLeftText = FastGamePopup::TimeLeftText});
     dialog.root.Add<FastGamePopup>({.frame = {&dialog.panel, dialog.backdrop, dialog.close},
-                                    .description = &description.GetNode(),
-                                    .waiting = &waiting,
+                                    .timer = &pill,
                                     .timerText = &time,
-                                    .videoButton = watch.button,
-                                    .fastGameEndLocalization = lobby.menu.fastInGameLocalization});
+                                    .videoButton = watch.button});
 }
 
 void BuildNoAds(Node& parent) {

@@ -54,6 +54,7 @@ void Vip(Visit& visit) {
     shoot(PopUps::VIP_Info, "VipInfo", "vip-info");
     shoot(PopUps::VIP_Buy, "VipBuy", "vip-buy");
     PopUps::VIP_EditName();
+    visit.run.Frame();
     TapAndShoot(visit, "VipEditName/Save", "vip-name");
 }
 
