@@ -1,6 +1,7 @@
 #include "net/front_end_manager.hpp"
 
 #include "net/events/connection.hpp"
+#include "net/redaction.hpp"
 #include "net/requests/rest.hpp"
 
 namespace orvenda {
@@ -30,6 +31,7 @@ void FrontEndManager::ReconnectSocket(Action onOpen) {
 }
 
 void FrontEndManager::OpenConnection(Action onOpen) {
+    RememberSecret(_jwt);  // Again, or the tokens of many sockets would crowd it out.
     _connection.reset();
     _connection = std::make_unique<Connection>(*this, rest::SocketAddress(_jwt), std::move(onOpen));
 }

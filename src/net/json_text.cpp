@@ -1,9 +1,42 @@
+#include <charconv>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 #include "net/json_value.hpp"
 
 namespace orvenda {
+namespace {
+
+constexpr std::string_view kReplacementEscape = R"(\ufffd)";
+constexpr std::size_t kEscapeLength = kReplacementEscape.size();
+
+enum class Surrogate : std::uint8_t { None, High, Low };
+
+/// Which half of a UTF-16 pair the escape at the front of the text stands for.
+Surrogate SurrogateAt(std::string_view text) {
+    if (text.size() < kEscapeLength || !text.starts_with(R"(\u)")) return Surrogate::None;
+    unsigned unit = 0;
+    std::from_chars(text.data() + 2, text.data() + kEscapeLength, unit, 16);
+    if (unit < 0xD800 || unit > 0xDFFF) return Surrogate::None;
+    return unit < 0xDC00 ? Surrogate::High : Surrogate::Low;
+}
+
+/// Half a pair, as in a name cut in the middle of an emoji, is good JSON that the parser refuses. One such name must
+/// not cost a table its players or a leaderboard its rows.
+std::string WithoutLoneSurrogates(std::string_view text) {
+    std::string mended{text};
+    for (auto at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at + 2)) {
+        const Surrogate half = SurrogateAt(text.substr(at));
+        if (half == Surrogate::High && SurrogateAt(text.substr(at + kEscapeLength)) == Surrogate::Low) {
+            at += kEscapeLength;
+        } else if (half != Surrogate::None) {
+            mended.replace(at, kEscapeLength, kReplacementEscape);
+        }
+    }
+    return mended;
+}
+
+}  // namespace
 
 /// Builds nodes straight from the parser's events: one pass, and the depth is refused before it costs any stack.
 class JsonNode::Reader final : public nlohmann::json::json_sax_t {
@@ -125,7 +158,7 @@ private:
 
 JsonNode JsonNode::Parse(std::string_view text) {
     Reader reader;
-    return nlohmann::json::sax_parse(text, &reader) ? reader.root : JsonNode{};
+    return nlohmann::json::sax_parse(WithoutLoneSurrogates(text), &reader) ? reader.root : JsonNode{};
 }
 
 std::string JsonNode::Text() const {

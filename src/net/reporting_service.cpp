@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "engine/run_state.hpp"
 #include "net/redaction.hpp"
 #include "platform/log.hpp"
 
@@ -18,6 +19,7 @@ struct Context {
 
 std::mutex contextMutex;
 Context context;
+const RunReset resetContext{context};
 
 std::string PlayersInfoStatus() {
     const std::scoped_lock lock{contextMutex};

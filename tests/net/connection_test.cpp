@@ -82,9 +82,10 @@ TEST_F(ServerConnection, LeavingARoomStopsListeningToIt) {
     SayInRoom(R"({"event":24,"userId":7})");
     Manager().sendForceLeave(9, false);
     EXPECT_THAT(Server().TakeSent(), ElementsAre(HasSubstr("#unsubscribe")));
+    SayInRoom(Gift(1));  // Already on its way.
     SayToUser(R"({"event":2,"roomId":"r2"})");
-    SayInRoom(Gift(1));
-    EXPECT_THAT(Heard(), ElementsAre("JoinedRoom r2"));
+    SayInRoom(Gift(2));
+    EXPECT_THAT(Heard(), ElementsAre("GiftSent 0 0 1", "JoinedRoom r2"));
 }
 
 TEST_F(ServerConnection, EventsWaitForTheWelcomeAndAreHandledOnce) {
@@ -250,6 +251,12 @@ TEST_F(ServerConnection, NoSecretReachesTheLog) {
     Answer("getFriendsGamePassword/", R"({"friendsGamePass":"SECRET"})");
     Manager().post_sendBuyChips("SECRET-receipt", "EUR", "1");
     Answer("buy_chips/", R"({"refused":"SECRET-receipt"})");
+    for (int reconnection = 0; reconnection < 50; ++reconnection) {
+        Server().Say(fmt::format(R"({{"event":"#setAuthToken","data":{{"token":"SECRET-socket-{}"}}}})", reconnection));
+        Server().Drop("reset");
+        Settle();
+        Server().Accept();
+    }
     Manager().post_eraseLeaveRate();
     Answer("eraseLeaveRate/", fmt::format(R"({{"expired":"{}"}})", kJwt));
     Server().Drop("cannot reach " + Server().url);

@@ -32,6 +32,12 @@ TEST(Json, KeepsKeyOrderAndEscapesForTheSocket) {
     EXPECT_FALSE(value["a"][9]["deeper"].Exists());
 }
 
+TEST(Json, ReadsANameThatWasCutInsideAnEmoji) {
+    EXPECT_EQ(JsonNode::Parse(R"("\ude00 \ud83d\ud83d\ude00 \\ud83d \uD83D")").String(),
+              "\uFFFD \uFFFD😀 \\ud83d \uFFFD");
+    EXPECT_FALSE(JsonNode::Parse(R"("\ud83d\u)").Exists());
+}
+
 TEST(Json, RefusesBrokenAndTooDeepTexts) {
     const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     EXPECT_TRUE(JsonNode::Parse(nested(JsonNode::kMaxDepth)).IsArray());

@@ -81,7 +81,8 @@ void Connection::ForgetRoom() {
 
 void Connection::Subscribe(ChannelPair& channels, const std::string& prefix) {
     const std::scoped_lock lock{_channelsMutex};
-    channels = {Channel{prefix + "_client", _socket}, Channel{prefix + "_server", _socket}};
+    const std::string clientName = prefix + "_client";
+    channels = {Channel{clientName, _socket}, Channel{prefix + "_server", _socket}, clientName};
     channels.client->onMessage(std::bind_front(&Connection::onMessage, this));
     channels.client->subscribe();
 }
@@ -120,9 +121,8 @@ void Connection::onListen() {
 }
 
 void Connection::onMessage(const std::string& channel, const JsonNode& message) {
-    // A room that the player has since left keeps its callback in the socket.
-    const auto isOn = [&](const ChannelPair& pair) { return pair.client && pair.client->getChannelName() == channel; };
-    if (const std::scoped_lock lock{_channelsMutex}; !isOn(_user) && !isOn(_room)) return;
+    // An earlier room keeps its callback in the socket.
+    if (const std::scoped_lock lock{_channelsMutex}; channel != _user.clientName && channel != _room.clientName) return;
     ServerEventHandler(message);
 }
 

@@ -50,6 +50,8 @@ private:
     struct ChannelPair {
         std::optional<Channel> client;
         std::optional<Channel> server;
+        /// Outlasts `client`: what the server sent before it heard of the unsubscription still counts.
+        std::string clientName;
     };
 
     void onConnected(Realtime::Socket&) override {}
