@@ -12,6 +12,8 @@ using Providers = Journey;
 TEST_F(Providers, ASimulatedSignInIsCancelledThenApprovedAndRemembered) {
     run.services.signIn = MakeSimulatedSignIn(*run.services.sandbox, *run.services.secrets);
     client.LaunchInto(scene::kMain);
+    ASSERT_TRUE(run.WaitUntil([&] { return player.CanTap("Login/Google"); }));
+    EXPECT_FALSE(player.CanTap("Login/Apple"));
     for (const char* answer : {"Sandbox/Outcome1", "Sandbox/Outcome0"}) {
         player.TapWhenReady("Login/Facebook");
         player.WaitFor("Sandbox/Dialog");

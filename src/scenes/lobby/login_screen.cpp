@@ -1,6 +1,7 @@
 // The ways to sign in, and the bar that shows how far that has come.
 #include "lobby/login_loading.hpp"
 #include "localisation/binders/login_binders.hpp"
+#include "net/check_device_for_login.hpp"
 #include "scenes/kit/kit.hpp"
 #include "scenes/lobby/lobby_scene.hpp"
 
@@ -36,6 +37,8 @@ void BuildLoginScreen(LobbyScene& lobby) {
     menu.loginFBButton = BuildProvider(providers, "Facebook", kit::Tone::Blue);
     menu.VKButton = BuildProvider(providers, "VK", kit::Tone::Blue);
     menu.loginAppleButton = BuildProvider(providers, "Apple", kit::Tone::Quiet);
+    providers.Add<CheckDeviceForLogin>(
+        {.ios = &menu.loginAppleButton->GetNode(), .google = &menu.loginGoogleButton->GetNode()});
     Text& orLabel = BuildOr(panel);
     const auto guest = kit::PrimaryButton(panel, "PlayAsGuest", place::Centre({0, -118}, {600, 116}), "person");
     menu.loginAsGuestButton = guest.button;
