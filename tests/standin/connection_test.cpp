@@ -4,9 +4,12 @@
 #include <thread>
 
 #include "engine/node.hpp"
+#include "fakes/services.hpp"
+#include "fakes/sign_in.hpp"
 #include "foundation/build_settings.hpp"
 #include "foundation/scene_flow/festivals_manager.hpp"
 #include "harness/client.hpp"
+#include "platform/sign_in.hpp"
 #include "platform/transports.hpp"
 #include "standin/listening_player.hpp"
 #include "support/process.hpp"
@@ -139,6 +142,35 @@ TEST_F(ClientConnection, HasEveryRequestUnderstood) {
     EXPECT_THAT(endpoints, testing::SizeIs(31)) << "all but the four providers' sign-ins";
     EXPECT_EQ(server.Me().name, "Ивайло");
     EXPECT_EQ(server.View().roomType, "fast");
+}
+
+TEST_F(ClientConnection, FindsItsOwnAccountAgainThroughEachProvider) {
+    using enum Settings::AuthorizationType;
+    const platform::SignInResult identity{.outcome = platform::SignInResult::Outcome::Approved,
+                                          .token = "a&b=c",
+                                          .userId = "an id",
+                                          .displayName = "Ана Иванова"};
+    SignIn();
+    ASSERT_TRUE(run.WaitUntil([&] { return isWelcomed; }));
+    FrontEndManager& manager = *FrontEndManager::instance;
+    const auto signInWith = [&](Settings::AuthorizationType kind) {
+        isWelcomed = false;
+        if (kind == Native) {
+            manager.post_GooglePlayLogin();
+            fakes::As<fakes::SignInProvider>(run.services.signIn->google).Answer(identity);
+        } else {
+            manager.post_socialLogin(kind, identity);
+        }
+        EXPECT_TRUE(run.WaitUntil([&] { return isWelcomed; })) << NameOf(kind);
+        EXPECT_EQ(Settings::authType, kind);
+        return manager.PlayerId();
+    };
+    std::set accounts{manager.PlayerId()};
+    for (const auto kind : {Native, FB, VK, Apple}) {
+        const int id = signInWith(kind);
+        EXPECT_TRUE(accounts.insert(id).second);
+        EXPECT_EQ(signInWith(kind), id);
+    }
 }
 
 TEST_F(ClientConnection, OutlastsTheLinksFaults) {

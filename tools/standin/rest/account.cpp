@@ -128,6 +128,11 @@ Json SubmitRealCardForm(const Request& request) {
     return {{"status", isAccepted}};
 }
 
+Json ReportUser(const Request& request) {
+    request.SignedInUser();
+    return Acknowledge(request);
+}
+
 Json Acknowledge(const Request& request) {
     request.User();
     return {{"status", true}};

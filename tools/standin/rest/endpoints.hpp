@@ -32,6 +32,7 @@ Json ChangeVipName(const Request& request);
 Json EraseLeaveRate(const Request& request);
 Json DeliveryDetails(const Request& request);
 Json SubmitRealCardForm(const Request& request);
+Json ReportUser(const Request& request);
 Json Acknowledge(const Request& request);
 
 // configuration.cpp

@@ -14,14 +14,15 @@ using namespace rest;
 struct Endpoint {
     const char* method;
     Json (*answer)(const Request&);
+    bool endsInSlash = true;
 };
 
 const std::map<std::string, Endpoint> kEndpoints{
     {"auth/guest", {"POST", SignIn}},
     {"auth/native", {"POST", SignIn}},
     {"auth/fb", {"POST", SignIn}},
-    {"auth/vk", {"POST", SignIn}},
-    {"auth/apple", {"POST", SignIn}},
+    {"auth/vk", {"POST", SignIn, false}},
+    {"auth/apple", {"POST", SignIn, false}},
     {"userUpdates", {"POST", UserUpdates}},
     {"checkNotifications", {"GET", Notifications}},
     {"getOffers", {"POST", Offers}},
@@ -30,7 +31,7 @@ const std::map<std::string, Endpoint> kEndpoints{
     {"getUserDetails", {"POST", DeliveryDetails}},
     {"giveGiftCards", {"POST", SubmitRealCardForm}},
     {"rateUs", {"POST", Acknowledge}},
-    {"reportUser", {"POST", Acknowledge}},
+    {"reportUser", {"POST", ReportUser}},
     {"error_log", {"POST", Acknowledge}},
     {"getGameConfig", {"GET", GameConfig}},
     {"getEvents", {"GET", Festivals}},
@@ -138,6 +139,8 @@ HttpReply Run(const HttpRequest& http, Request& request) {
         if (auto reply = FaultyReply(request.world.faults, request.endpoint)) return *reply;
         const auto endpoint = kEndpoints.find(request.endpoint);
         if (endpoint == kEndpoints.end()) return Picture(request);
+        std::string_view target = http.target;
+        if (TakeUpTo(target, '?').ends_with('/') != endpoint->second.endsInSlash) return Failure(404, "not found");
         if (http.method != endpoint->second.method) return Failure(405, "wrong method");
         return {200, Print(endpoint->second.answer(request))};
     } catch (const Refusal& refusal) {
