@@ -94,4 +94,8 @@ FreeChipsConfig ReadFreeChips(const JsonNode& config) {
     return result;
 }
 
+int ReadFriendsGamePrice(const JsonNode& config) {
+    return std::max(config["friendsGamePrice"].TryIntFromText().value_or(0), 0);
+}
+
 }  // namespace orvenda

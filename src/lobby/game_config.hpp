@@ -57,5 +57,7 @@ RoomsConfig ReadRooms(const JsonNode& config, int playerLevel);
 ChipPacksConfig ReadChipPacks(const JsonNode& config);
 VipPacksConfig ReadVipPacks(const JsonNode& config);
 FreeChipsConfig ReadFreeChips(const JsonNode& config);
+/// In gold. The key is optional, so this one never throws: 0 is no known price.
+int ReadFriendsGamePrice(const JsonNode& config);
 
 }  // namespace orvenda

@@ -32,6 +32,7 @@ void ApplyToTournaments(const RoomsConfig& rooms) {
 
 // A section that can't be read ends the reading, and leaves those before it in force.
 void MenuManager::event_game_config(const JsonNode& json) {
+    Account::friendsGamePrice = ReadFriendsGamePrice(json);
     try {
         ApplyRooms(ReadRooms(json, Account::level));
 

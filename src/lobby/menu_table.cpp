@@ -113,6 +113,8 @@ void MenuManager::onToMenuFadeComplete() {
     // The table stays active while it is out of sight, so what is open on it would go on, or await the next game.
     GameEnd::Disable();
     SureLeave::Close();
+    GameMenuManager::Instance()->HideFriendsPopup();
+    GameManager::instance->DeInitializePartnerSelect();
     UpperPanel::Instance()->ReturnToLobby();
     _refs.mainMenuCanvas->SetEnabled(true);
     _refs.mainRect->SetActive(true);

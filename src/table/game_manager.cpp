@@ -48,7 +48,8 @@ int GameManager::getUserIndexById(int id) const {
 
 // Setting the table.
 
-void GameManager::StartWaiting(const std::string& newRoomType, bool tournament, bool /*fromWelocmeUserCB*/) {
+void GameManager::StartWaiting(const std::string& newRoomType, bool tournament, bool fromWelocmeUserCB) {
+    DeInitializePartnerSelect();
     ShowGameUI(false);
     ResetStates();
     roomType = newRoomType;
@@ -56,6 +57,11 @@ void GameManager::StartWaiting(const std::string& newRoomType, bool tournament, 
     const bool waitsForStrangers = roomType != room::kTraining && roomType != room::kFriends;
     SetAllUsersLoading(waitsForStrangers);
     _refs.gameMenuManager->EnableWaitingPanel(waitsForStrangers);
+    if (roomType == room::kFriends && !fromWelocmeUserCB) {
+        _refs.gameMenuManager->ShowFriendsPopup();
+    } else {
+        _refs.gameMenuManager->HideFriendsPopup();
+    }
     _refs.gameMenuManager->SetRoomLogo(roomType);
     _refs.gameMenuManager->SetScoreEnd(roomType);
     _refs.bottomUser->setVIP(Account::isVIP);
@@ -176,6 +182,7 @@ void GameManager::sendPartnerReplay() {
 }
 
 void GameManager::sendForceLeave() {
+    instance->DeInitializePartnerSelect();
     FrontEndManager::instance->sendForceLeave(instance->TopUser().id, roomType == room::kTraining);
 }
 

@@ -10,9 +10,11 @@
 namespace orvenda {
 
 class AvatarMenu;
+class Button;
 class CardsManager;
 class GameMenuManager;
 class JsonNode;
+class Text;
 class User;
 
 /// The room types that the table treats apart.
@@ -36,6 +38,10 @@ public:
         AvatarMenu* avatarMenu = nullptr;
         CardsManager* cardsManager = nullptr;
         GameMenuManager* gameMenuManager = nullptr;
+        /// The seats that a host's friends take, in the order of play.
+        std::array<User*, kSeatCount - 1> partnerSelectUsers{};
+        Text* passwordText = nullptr;
+        Button* copyToClipboardButton = nullptr;
     };
 
     /// What a bidder may say instead of a contract.
@@ -66,6 +72,14 @@ public:
     User& LeftUser() const { return *_refs.leftUser; }
     User& TopUser() const { return *_refs.topUser; }
     User& RightUser() const { return *_refs.rightUser; }
+
+    // A friends' table.
+
+    /// Lines the other seats up, and asks the host to choose a partner among those who take them.
+    void InitializePartnerSelect();
+    /// Puts them back, and lets the screen sleep again. It does nothing in any other room.
+    void DeInitializePartnerSelect();
+    void SetPasswordText(const std::string& password);
 
     // The player's choices.
 
@@ -125,6 +139,7 @@ private:
     static constexpr int kNoTeam = 2;
 
     void OnCreate() override { instance = this; }
+    void OnStart() override;
 
     /// In the order of play, from the player on.
     std::array<User*, kSeatCount> Seats() const;
@@ -135,6 +150,13 @@ private:
 
     void ResetStates();
     Routine Greet();
+
+    void CopyPassword();
+    Routine SayCopied();
+    void FriendJoined(const JsonNode& data);
+    void FriendLeft(const JsonNode& data);
+    void PartnerChosen(const JsonNode& data);
+    void PlayersInfo();
 
     void OpenTalkMenu(bool active);
     void ShowCall(const BiddingStep& step, User& bidder);
@@ -156,6 +178,7 @@ private:
     int _lastOrderTeam = kNoTeam;     ///< Whose contract stands in the bidding.
     std::array<int, 2> _nextUsers{};  ///< Of the last bidding step.
     float _timeout = 0;
+    RoutineHandle _copiedNotice;
     bool _dealingThreeCards = false;
     bool _tempUser = false;  ///< See `TakeFirstLead`.
 };

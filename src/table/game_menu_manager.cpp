@@ -5,6 +5,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "foundation/language.hpp"
+#include "lobby/friends_popup.hpp"
 #include "lobby/menu_manager.hpp"
 #include "net/front_end_manager.hpp"
 #include "platform/log.hpp"
@@ -83,6 +84,8 @@ void GameMenuManager::ResetGlobalScores() {
 void GameMenuManager::SetScoreEnd(const std::string& roomType) {
     const auto scoreEnd = roomScoreEndValues.find(roomType);
     if (scoreEnd == roomScoreEndValues.end()) {
+        // A friends' table has no known target, and the last room's would mislead.
+        for (Text* text : _refs.scores.globalMaxScoreTexts) text->SetText({});
         return log::Error("GameMenuManager: key " + roomType + " missing from roomScoreEndValues dictionary");
     }
     for (Text* text : _refs.scores.globalMaxScoreTexts) text->SetText("/" + std::to_string(scoreEnd->second));
@@ -160,6 +163,14 @@ void GameMenuManager::HideAvatarMenu() {
 }
 
 // A friends' table.
+
+void GameMenuManager::ShowFriendsPopup() {
+    _refs.friends.friendsPopup->Show();
+}
+
+void GameMenuManager::HideFriendsPopup() {
+    _refs.friends.friendsPopup->Hide();
+}
 
 void GameMenuManager::SetCopyPasswordButtonActive(bool active) {
     _refs.friends.passwordRect->SetActive(active);

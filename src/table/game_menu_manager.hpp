@@ -15,6 +15,7 @@
 namespace orvenda {
 
 class AvatarMenu;
+class FriendsPopup;
 class WaitingForPlayers;
 
 /// Everything around the cards and the seats: the bidding menu, the declaration offer, the last trick, the scores, the
@@ -80,6 +81,7 @@ public:
         Node* passwordToolTip = nullptr;
         Text* passwordToolTipText = nullptr;
         Node* selectPartnerText = nullptr;
+        FriendsPopup* friendsPopup = nullptr;
     };
 
     struct Refs {
@@ -144,6 +146,8 @@ public:
 
     // A friends' table.
 
+    void ShowFriendsPopup();
+    void HideFriendsPopup();
     void SetCopyPasswordButtonActive(bool active);
     void ShowPasswordTooltip();
     void HidePasswordToolTip();

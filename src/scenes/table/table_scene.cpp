@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "scenes/friends/friends_dialog.hpp"
 #include "scenes/kit/kit.hpp"
 #include "scenes/table/bidding_menu.hpp"
 #include "scenes/table/cards.hpp"
@@ -58,7 +59,8 @@ Canvas& BuildTable(Node& parent) {
     const ScoresParts scores = BuildScores(hud);
     const GameMenuManager::LastTrick lastTrick = BuildLastTrick(hud);
     const GameMenuManager::SettingsPanel settings = BuildTableSettings(hud, screen.root);
-    const FriendsTableParts friends = BuildFriendsTable(hud);
+    FriendsTableParts friends = BuildFriendsTable(hud);
+    friends.refs.friendsPopup = &BuildFriendsPopup(screen.root);
 
     using enum User::Location;
     const auto& contracts = bidding.cardTypeButtons;
@@ -91,7 +93,10 @@ Canvas& BuildTable(Node& parent) {
                                .leftUser = left.user,
                                .avatarMenu = bottom.ownSeat.avatarMenu,
                                .cardsManager = cards.manager,
-                               .gameMenuManager = &menu});
+                               .gameMenuManager = &menu,
+                               .partnerSelectUsers = {right.user, top.user, left.user},
+                               .passwordText = friends.passwordText,
+                               .copyToClipboardButton = friends.copyButton});
     return *screen.canvas;
 }
 

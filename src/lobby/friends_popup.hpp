@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/sprite.hpp"
+#include "foundation/count_down_timer.hpp"
+#include "widgets/base_view.hpp"
+
+namespace orvenda {
+
+class Button;
+class CanvasGroup;
+class Image;
+class InputField;
+class JsonNode;
+class Text;
+
+/// The door to a friends' table. On its left the player buys a ticket, which is a password that lasts for a day, and
+/// opens a table with it; on its right the player joins a friend's table. Once the server agrees, the table takes over.
+///
+/// It stays active while it is hidden, and ignores a view's callbacks.
+class FriendsPopup : public BaseView {
+public:
+    struct HostSide {
+        Text* leftTitle = nullptr;
+        Text* leftDescription = nullptr;
+        Text* timerText = nullptr;  ///< The time that the ticket has left, or the name of the one on sale.
+        Text* timerDescription = nullptr;
+        Node* priceContent = nullptr;
+        Text* priceText = nullptr;
+        Image* ticketLogo = nullptr;  ///< Left of its anchor until the ticket is bought, and then as far to the right.
+        Button* buyNowButton = nullptr;
+        Text* buyNowText = nullptr;
+        Button* startGameButton = nullptr;
+        Text* startGameButtonText = nullptr;
+    };
+
+    struct GuestSide {
+        Text* rightTitle = nullptr;
+        Text* rightDescription = nullptr;
+        InputField* passwordInputField = nullptr;
+        Image* errorMessageImage = nullptr;  ///< Its node holds the text.
+        Text* errorMessageText = nullptr;
+        std::array<Sprite, 2> errorMessageSprites;  ///< A wrong password, then an unavailable table.
+        Button* joinButton = nullptr;
+        Text* joinButtonText = nullptr;
+    };
+
+    struct Refs {
+        CanvasGroup* canvasGroup = nullptr;
+        Text* ribbonText = nullptr;
+        Button* cancelButton = nullptr;
+        HostSide host;
+        GuestSide guest;
+    };
+
+    explicit FriendsPopup(Refs refs) : _refs{std::move(refs)} {}
+
+    Routine show(Action beforeShow, Action afterShow) override;
+    Routine hide(Action beforeHide, Action afterHide) override;
+
+private:
+    void OnCreate() override { SetShown(false); }
+    void OnStart() override;
+    void Translate() const;
+    void SetShown(bool shown);
+
+    void ShowTicket();
+    void ShowBuyView() const;
+    void ShowStartGameView(std::int64_t secondsLeft);
+    void StopCountDown();
+
+    void BuyNowButtonListener();
+    void GetPasswordSuccess(const std::string& response);
+    void GetPasswordFail(const std::string& message, std::int64_t statusCode);
+    void GoldPurchased();
+    Routine DelayPayment();
+
+    void StartGameButtonListener() const;
+    void JoinButtonListener() const;
+    void CancelButtonListener();
+    void OnCreateAllow(const JsonNode& answer);
+    void OnFriendsAllowPlay(const JsonNode& answer);
+
+    Refs _refs;
+    bool _isShown = false;
+    bool _isBuying = false;  ///< A second tap meanwhile would pay for a second ticket.
+    std::optional<CountDownTimer> _friendsPassTimer;
+    RoutineHandle _paymentDelay;
+};
+
+}  // namespace orvenda
