@@ -36,7 +36,7 @@ protected:
 
     /// Gives the host.
     standin::Player& ArriveAsGuest() {
-        standin::Player& host = AddTicketHolder(client, "Kaloyan", kPassword);
+        standin::Player& host = AddTicketHolder(client, "Dimo", kPassword);
         Arrive();
         FriendOpensTable(client, host);
         JoinTable(client, kPassword);
@@ -113,7 +113,7 @@ TEST_F(Friends, TheHostHandsOutThePasswordChoosesAPartnerAndPlays) {
 }
 
 TEST_F(Friends, AGuestIsToldWhyATableRefusesAndThenJoins) {
-    standin::Player& host = AddTicketHolder(client, "Kaloyan", kPassword);
+    standin::Player& host = AddTicketHolder(client, "Dimo", kPassword);
     Arrive();
     JoinTable(client, "000000");
     EXPECT_EQ(player.TextOf("FriendsPopup/Error"), Texts::Friends_WrongPassword());
@@ -132,11 +132,11 @@ TEST_F(Friends, AGuestIsToldWhyATableRefusesAndThenJoins) {
     server.Act(host, R"({"event":65,"partnerId":)" + std::to_string(me.id) + "}");
     FriendLeaves(client, FriendJoins(client, "Boyan", kPassword));
     FriendJoins(client, "Ana", kPassword);
-    EXPECT_FALSE(player.SeesText("Kaloyan") || IsChoosing() || player.Sees("TablePassword"));
+    EXPECT_FALSE(player.SeesText("Dimo") || IsChoosing() || player.Sees("TablePassword"));
 
     FriendJoins(client, "Vesela", kPassword);
     PlayUntil(client, Phase::Playing);
-    EXPECT_EQ(Names()[1], "Kaloyan");
+    EXPECT_EQ(Names()[1], "Dimo");
     EXPECT_FALSE(player.Sees("WaitingForPlayers"));
     ExpectNotLogged(kPassword);
 }
@@ -207,7 +207,7 @@ TEST_F(Friends, ATicketIsPaidForOnceAndCountsDownUntilItExpires) {
     Arrive();
     const int gold = Account::yellow;
     EXPECT_EQ(player.TextOf("FriendsPopup/Price"), "FOR 20");
-    link.delay = 0.3;
+    link.delay = std::chrono::milliseconds{300};
     player.Tap("FriendsPopup/BuyNow");
     player.Tap("FriendsPopup/BuyNow");
     EXPECT_EQ(Account::yellow, gold);

@@ -22,6 +22,7 @@ public:
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
+    pid_t Id() const { return _id; }
     /// All that it has written to stdout and stderr so far.
     std::string Output() const;
     void Signal(int signal);

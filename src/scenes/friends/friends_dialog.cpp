@@ -28,12 +28,13 @@ FriendsPopup::HostSide BuildHostSide(Node& columns) {
     const Column column = BuildColumn(columns, "Host");
     Node& ticket = column.root.AddChild("Ticket", place::At(anchor::kTop, {0, -kContentTop}, {kContentWidth, 270}));
     kit::Artwork(ticket, "Paper", place::Fill(-12), "friends/ticket");
-    Image& seal = kit::Artwork(ticket, "Seal", place::Centre({-272, -14}, {150, 200}), "friends/seal");
+    Image& seal = kit::Artwork(ticket, "Seal", place::Centre({-270, -6}, {168, 224}), "friends/seal");
     Text& timer = kit::Label(ticket, "Timer", place::Centre({0, 28}, {350, 124}), kit::type::kButton.Inked());
 
     constexpr Placement kSecondLine = place::Centre({0, -66}, {370, 60});
     const auto price = kit::ChipAmount(ticket, "Price", kSecondLine, kit::Chip::Gold,
                                        kit::type::kNumber.Size(46).Inked(kit::kCrimson));
+    price.amount->GetNode().SetAsFirstSibling();  // The chip is the unit that follows the number.
     Text& expiry =
         kit::Label(ticket, "Expiry", kSecondLine, kit::type::kButton.Size(32).OneLine().Inked(kit::kCrimson));
 

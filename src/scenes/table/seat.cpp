@@ -34,9 +34,9 @@ struct Surroundings {
 const Surroundings& SurroundingsOf(Location location) {
     using namespace table_layout;
     static constexpr Surroundings kByLocation[] = {
-        {"RightSeat", kRightSeat, {0, 160}, {-152, 10}, anchor::kRight, 90, {360, -210}},
-        {"LeftSeat", kLeftSeat, {0, 160}, {152, 10}, anchor::kLeft, -90, {-360, -210}},
-        {"TopSeat", kTopSeat, {196, -6}, {-152, 52}, anchor::kTopRight, 90, {0, -210}},
+        {"RightSeat", kRightSeat, {0, 160}, {-152, 10}, anchor::kRight, 90, {360, -240}},
+        {"LeftSeat", kLeftSeat, {0, 160}, {152, 10}, anchor::kLeft, -90, {-360, -240}},
+        {"TopSeat", kTopSeat, {196, -6}, {-152, 52}, anchor::kTopRight, 90, {0, -240}},
         {"BottomSeat", kBottomSeat, {-24, 162}, {0, 146}, anchor::kBottom, 0, {}},
     };
     return kByLocation[static_cast<size_t>(location)];

@@ -7,7 +7,7 @@ namespace {
 
 void WalkToAFriendsTable(Visit& visit) {
     standin::Player& me = visit.server.MakeMe(standin::Profile::Regular);
-    harness::AddTicketHolder(visit, "Kaloyan", "481516");
+    harness::AddTicketHolder(visit, "Dimo", "481516");
     harness::SignIn(visit);
     harness::OpenFriendsPopup(visit);
     visit.Shoot("friends-buy");
