@@ -178,7 +178,8 @@ void EventSystem::Take(const platform::PointerInput& input) {
         Node* node = NodeAt(state.event.position);
         if (Focus() && !(node && node->IsWithin(Focus()->GetNode()))) SetFocus(nullptr);
         state.Hover(node);
-        state.BeginPress(input, node);
+        // Losing the keyboard may have switched input off, and this press would then never hear its release.
+        if (IsEnabled()) state.BeginPress(input, node);
     } else if (input.phase == Phase::Up) {
         state.EndPress(NodeAt(state.event.position));
     } else if (input.phase == Phase::Move && state.press) {

@@ -1,5 +1,6 @@
 #include "engine/ui/input_field.hpp"
 
+#include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "fakes/device.hpp"
 #include "fakes/services.hpp"
@@ -86,6 +87,19 @@ TEST_F(Writing, AnInputMethodsTextCountsOnlyOnceItIsFinished) {
     player.Type("ñ");
     EXPECT_EQ(text.GetText(), "ñ");
     EXPECT_THAT(changes, ElementsAre("ñ"));
+}
+
+TEST_F(Writing, ATapThatEndsTheEditAndSoSwitchesInputOffPressesNothing) {
+    auto& button = root.AddChild("Button", place::Centre({0, 400}, {200, 200})).Add<Button>();
+    auto state = Control::State::Normal;
+    button.onStateChanged.Connect(root, [&](Control::State shown) { state = shown; });
+    field.onEndEdit.Connect(root, [](const std::string&) { EventSystem::Current().SetEnabled(false); });
+    run.Frame();
+    player.TapAt({0, 400});
+    EventSystem::Current().SetEnabled(true);
+    run.Frame();
+    EXPECT_EQ(state, Control::State::Normal);
+    button.onStateChanged.DisconnectAll();
 }
 
 TEST_F(Writing, EveryWayOutEndsTheEditOnceAndPutsTheKeyboardAway) {

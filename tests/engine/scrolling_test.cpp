@@ -64,6 +64,15 @@ TEST_F(Scrolling, EndsGiveAndSpringBackUnlessClamped) {
     }
 }
 
+TEST_F(Scrolling, ADragTakesOverFromTheGlidingWheel) {
+    AddView(root, 5000);
+    run.Frame();
+    player.Wheel("View", {0, -1});
+    const float before = Scrolled();
+    player.DragFrom({}, {0, 600}, 1);
+    EXPECT_GT(Scrolled(), before + 550);
+}
+
 TEST_F(Scrolling, TheWheelIsOneDragThatStopsAtTheEnd) {
     struct Listener : Component, DragHandler {
         std::string heard;

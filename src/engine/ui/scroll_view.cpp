@@ -100,6 +100,7 @@ void ScrollView::SetNormalizedPosition(float position) {
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent&) {
+    if (_dragging) _wheelLeft.reset();  // The pointer takes over; the end of the glide must not end its drag.
     _dragging = true;
 }
 
