@@ -5,6 +5,7 @@
 #include <sys/utsname.h>
 
 #include <random>
+#include <stdexcept>
 
 #include "platform/files.hpp"
 #include "platform/log.hpp"
@@ -21,7 +22,12 @@ std::string FirstLine(const std::optional<std::string>& text) {
 }
 
 std::string LoadOrMakeUniqueId(Files& files) {
-    if (std::string stored = FirstLine(files.Read(kUniqueIdFile)); !stored.empty()) return stored;
+    const std::optional<std::string> text = files.Read(kUniqueIdFile);
+    // The id is the only key to a guest's account, so a file that may hold it is never replaced.
+    if (!text && files.Exists(kUniqueIdFile)) {
+        throw std::runtime_error{fmt::format("cannot read {} in the data folder", kUniqueIdFile)};
+    }
+    if (std::string stored = FirstLine(text); !stored.empty()) return stored;
     std::random_device entropy;
     std::string id;
     while (id.size() < kUniqueIdLength) id += fmt::format("{:08x}", entropy());

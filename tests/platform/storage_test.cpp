@@ -110,6 +110,18 @@ TEST(UniqueId, IsMadeOncePerDataFolderAndIsPrivate) {
     EXPECT_EQ(fs::status(folder / "one/device_id").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST(UniqueId, OneThatCannotBeReadIsNotReplaced) {
+    struct Unreadable : Files {
+        bool Exists(std::string_view) const override { return true; }
+        std::optional<std::string> Read(std::string_view) const override { return std::nullopt; }
+        bool Write(std::string_view, std::string_view) override { return wasWritten = true; }
+        bool wasWritten = false;
+    } files;
+    fakes::Window window;
+    EXPECT_THROW(OpenDevice(files, window), std::runtime_error);
+    EXPECT_FALSE(files.wasWritten);
+}
+
 TEST(ProtectedStorage, ABusThatNeverAnswersLeavesValuesInMemory) {
     const TemporaryFolder folder;
     sockaddr_un address{.sun_family = AF_UNIX};
