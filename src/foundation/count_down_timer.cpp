@@ -18,11 +18,16 @@ CountDownTimer::CountDownTimer(float duration, float interval, Component& host, 
     : _duration{duration}, _interval{interval}, _mono{&host}, _onTick{std::move(onTick)} {}
 
 void CountDownTimer::Start() {
-    _routine = _mono->StartRoutine(CountDown(_duration, _interval, _onTick));
+    // The first tick may stop this timer, or destroy it, before the routine's handle is known.
+    const auto run = _latest = std::make_shared<Run>();
+    run->routine = _mono->StartRoutine(CountDown(_duration, _interval, _onTick));
+    if (run->isStopped) run->routine.Stop();
 }
 
 void CountDownTimer::Stop() {
-    _routine.Stop();
+    if (!_latest) return;
+    _latest->isStopped = true;
+    _latest->routine.Stop();
 }
 
 }  // namespace orvenda

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/component.hpp"
 
@@ -16,15 +17,20 @@ public:
 
     /// The first tick comes inside this call. A count-down that is already running goes on beside the new one.
     void Start();
-    /// Ends the count-down of the last `Start`.
+    /// Ends the count-down of the last `Start`. Any tick may call it, and may then destroy the timer.
     void Stop();
 
 private:
+    struct Run {
+        RoutineHandle routine;
+        bool isStopped = false;
+    };
+
     float _duration;
     float _interval;
     Handle<Component> _mono;
     Tick _onTick;
-    RoutineHandle _routine;
+    std::shared_ptr<Run> _latest;
 };
 
 }  // namespace orvenda

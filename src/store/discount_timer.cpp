@@ -99,12 +99,9 @@ float DiscountTimer::SecondsLeft() const {
 
 void DiscountTimer::StartTimer() {
     StopTimer();
-    // The first tick comes inside `Start` and may give the timer up, so it is held here as well.
-    const auto timer = std::make_shared<CountDownTimer>(SecondsLeft(), kTickInterval, *this,
-                                                        [this](float remaining) { OnTimerTick(remaining); });
-    _timer = timer;
-    timer->Start();
-    if (!_timer) timer->Stop();
+    _timer = std::make_shared<CountDownTimer>(SecondsLeft(), kTickInterval, *this,
+                                              [this](float remaining) { OnTimerTick(remaining); });
+    _timer->Start();
 }
 
 void DiscountTimer::StopTimer() {

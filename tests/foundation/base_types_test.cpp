@@ -74,6 +74,18 @@ TEST_F(BaseTypes, StopEndsOnlyTheLaterOfTwoCountDowns) {
     EXPECT_THAT(ticks, ElementsAre(2, 2, 1, 0));
 }
 
+TEST_F(BaseTypes, TheFirstTickMayStopAndDestroyItsTimer) {
+    int ticks = 0;
+    std::unique_ptr<CountDownTimer> timer;
+    timer = std::make_unique<CountDownTimer>(3, 1, root.Add<Component>(), [&](float) {
+        ++ticks;
+        if (timer) std::exchange(timer, nullptr)->Stop();
+    });
+    timer->Start();
+    run.Wait(5);
+    EXPECT_EQ(ticks, 1);
+}
+
 TEST_F(BaseTypes, WaitAllStartsAllAtOnceAndEndsWithTheLongest) {
     auto& host = root.Add<Component>();
     run.Frame();
