@@ -91,6 +91,13 @@ TEST_F(Ribbons, TheVipRibbonFadesBeforeItCollapsesAndPopsUpOpaque) {
     EXPECT_GT(front.GetNode().scale.x, 1);
     run.Wait(0.25);
     EXPECT_FLOAT_EQ(front.GetNode().scale.x, 1);
+
+    ribbon.Hide();
+    run.Wait(0.1);
+    ribbon.Show();
+    run.Wait(1);
+    EXPECT_EQ(front.color, kWhite) << "shown again in mid-fade";
+    EXPECT_FLOAT_EQ(back.GetNode().scale.x, 1);
 }
 
 TEST_F(Ribbons, ABannerOpensByItselfRollsUpAtTheGivenSpeedAndResetsAtOnce) {
