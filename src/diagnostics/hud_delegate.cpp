@@ -76,7 +76,10 @@ void HUDDelegate::GoBack() {
 }
 
 void HUDDelegate::BuildLevel(const std::string& title, const std::vector<RootNode>& entries) {
-    for (Node* shown : _nodes) shown->Destroy();
+    for (Node* shown : _nodes) {
+        shown->SetActive(false);  // A second tap in this frame must not open the same level again, under itself.
+        shown->Destroy();
+    }
     _nodes.clear();
     _refs.levelTitle->SetText(title);
 
