@@ -4,6 +4,7 @@
 #include "lobby/login_loading.hpp"
 #include "lobby/menu_manager.hpp"
 #include "lobby/pop_ups.hpp"
+#include "lobby/reward_replies.hpp"
 #include "lobby/scroller.hpp"
 #include "lobby/upper_panel.hpp"
 #include "net/front_end_manager.hpp"
@@ -104,6 +105,11 @@ void MenuManager::event_buy_chips(int red, int yellow, int green, bool fromVIP) 
         if (gain == kRealCardGoldGain && _refs.vipCardOffer->IsActive())
             count.OnComplete(PopUps::OpenRealCardSubmitForm);
     }
+}
+
+void MenuManager::event_check_levelup(const JsonNode& json) const {
+    LevelUpData gained = ReadLevelUp(json);
+    PopUps::LevelUp(std::move(gained.levels), gained.prize.red, gained.prize.green, gained.prize.yellow);
 }
 
 void MenuManager::AddChips(int red, int green, int yellow, float delayRed, float delayGreen, float delayYellow) {

@@ -10,6 +10,7 @@
 #include "net/social_manager.hpp"
 #include "platform/log.hpp"
 #include "store/buy_chips.hpp"
+#include "store/wheel_controller.hpp"
 #include "tournaments/tournament_manager.hpp"
 
 namespace orvenda {
@@ -35,6 +36,7 @@ void MenuManager::OnStart() {
     LoginLoading::OnLoadingCompleted.Connect(*this, [this](bool success) {
         if (success) toMain();
     });
+    Wheel_Controller::OnGetReward.Connect(*this, &MenuManager::onWheelRewardStart);
     _wheelButtonRestX = _refs.wheelMenuButton->GetNode().anchoredPosition.x;
 }
 
@@ -96,6 +98,7 @@ void MenuManager::FrontEndListeners() {
     FrontEndManager::onBuyChips.Connect(*this, &MenuManager::event_buy_chips);
     FrontEndManager::onWheelData.Connect(*this, &MenuManager::event_wheel_data);
     FrontEndManager::onGameConfig.Connect(*this, &MenuManager::event_game_config);
+    FrontEndManager::onCheckLevelUp.Connect(*this, &MenuManager::event_check_levelup);
     FrontEndManager::onContinueLastSession.Connect(*this, &MenuManager::ToGameFromMenu);
     FrontEndManager::onSocketDisconnect.Connect(*this, &MenuManager::event_socket_disconnect);
 }

@@ -23,6 +23,7 @@ class Localization_CashGames;
 class Localization_FastGamePopupLobby;
 class OfferWithRealCardAnimation;
 class Text;
+class Wheel_Controller;
 
 namespace menu {
 // The names by which `MenuManager::SwitchMenuElement` knows the lobby's screens.
@@ -74,6 +75,8 @@ public:
         // The page of the menu elements, and the wheel's page to its right; each on the node that slides.
         CanvasGroup* submenu1CanvasGroup = nullptr;
         CanvasGroup* submenu2CanvasGroup = nullptr;
+        Node* wheelGameobject = nullptr;
+        Wheel_Controller* wheelController = nullptr;
 
         // The layers, each on the node that it shows.
         Canvas* mainMenuCanvas = nullptr;
@@ -204,7 +207,7 @@ public:
 
     void onWheelButtonClick();
     /// The wheel has given `count` chips, or a discount when that is 0.
-    void onWheelRewardStart(int count, ChipType chipType);
+    void onWheelRewardStart(int count);
 
 private:
     struct ServerCalls final : MenuListener {
@@ -240,6 +243,7 @@ private:
     void event_VIPData(bool isVIP, std::int64_t vipEndDate, const std::string& vipName) const;
     void event_video_viewed(int red, int yellow) const;
     void event_buy_chips(int red, int yellow, int green, bool fromVIP) const;
+    void event_check_levelup(const JsonNode& json) const;
 
     void event_wheel_data(const JsonNode& json);
     Routine FromSubmenu1ToSubmenu2();

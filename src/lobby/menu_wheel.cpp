@@ -5,6 +5,7 @@
 #include "lobby/menu_manager.hpp"
 #include "lobby/reward_replies.hpp"
 #include "net/front_end_manager.hpp"
+#include "store/wheel_controller.hpp"
 
 namespace orvenda {
 namespace {
@@ -18,6 +19,9 @@ constexpr float kPageDelay = 0.15F;
 constexpr float kPageFadeTime = 0.15F;
 constexpr float kBlinkReturnDelay = 0.3F;
 constexpr float kPrizeDelay = 2;
+constexpr float kWinnerShowTime = 2;
+constexpr float kShineFadeDelay = 1.5F;
+constexpr float kWheelLeaveDelay = 3;
 
 }  // namespace
 
@@ -29,13 +33,16 @@ void MenuManager::event_wheel_data(const JsonNode& json) {
     button.SetActive(wheel.has_value());
     if (!wheel) return;
     button.anchoredPosition.x = _wheelButtonRestX;
+    _refs.wheelController->Init(*wheel, kWinnerShowTime);
 }
 
 void MenuManager::onWheelButtonClick() {
     if (std::exchange(_isWheelOpen, true)) return;
+    _refs.wheelGameobject->SetActive(true);
     tween::AnchoredX(_refs.wheelMenuButton->GetNode(), kButtonAwayX, kButtonTime).OnComplete([this] {
         _refs.wheelMenuButton->GetNode().SetActive(false);
         StartRoutine(FromSubmenu1ToSubmenu2());
+        _refs.wheelController->StartGrow();
     });
 }
 
@@ -63,16 +70,19 @@ Routine MenuManager::FromSubmenu2ToSubmenu1() {
     _isWheelOpen = false;
 }
 
-void MenuManager::onWheelRewardStart(int count, ChipType chipType) {
+void MenuManager::onWheelRewardStart(int count) {
     tween::AnchoredY(_refs.upperPanelCanvas->GetNode(), 0, kOpenTime).Ease(ease::InExpo);
-    if (count != 0) {
+    const std::optional<ChipType> chipType = ChipsOf(_refs.wheelController->Get_Target_Type());
+    if (chipType && count != 0) {
         SwitchMenuElement(menu::kGamePick);
-        chips::CountUp(chips::Owe(chipType, count), menu::kCountUpTime).Delay(kPrizeDelay);
+        chips::CountUp(chips::Owe(*chipType, count), menu::kCountUpTime).Delay(kPrizeDelay);
     } else {
         StartRoutine(FrontEndManager::instance->get_getGameConfig());
         SwitchMenuElement(menu::kBuyChips);
     }
     tween::Call(*this, kPrizeDelay + menu::kCountUpTime, [this] { StartRoutine(FromSubmenu2ToSubmenu1()); });
+    _refs.wheelController->FadeShine(kShineFadeDelay);
+    _refs.wheelController->DisableAfterDelay(kWheelLeaveDelay);
 }
 
 }  // namespace orvenda

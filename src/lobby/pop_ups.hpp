@@ -1,7 +1,9 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/component.hpp"
 #include "net/lobby_listener.hpp"
@@ -9,6 +11,7 @@
 namespace orvenda {
 
 class Button;
+class LevelUpPopUp;
 class Offers;
 class RealCardGiftSubmitForm;
 
@@ -32,6 +35,7 @@ public:
 
         Handle<Node> vipRequired, vipExpired, vipInfo, vipBuy, vipEditName;
         RealCardGiftSubmitForm* realCardSubmitForm = nullptr;
+        LevelUpPopUp* levelUp = nullptr;
 
         Button* buyChipsButton = nullptr;
         Button* buyChipsGreenButton = nullptr;
@@ -70,6 +74,8 @@ public:
     static void VIP_EditName();
     static void OpenRealCardSubmitForm();
 
+    /// Celebrates the levels reached. `Account` does not hold their chips yet.
+    static void LevelUp(std::vector<std::string> levels, int redChips, int greenChips, int goldChips);
     /// Opens a chest for each grant of chips or of a VIP pack, which `Account` does not hold yet.
     static void AddResources(std::span<const JsonNode> notifications);
     /// Opens a chest for each grant in an array, which `Account` holds already: the counters drop and count back up.

@@ -3,6 +3,7 @@
 #include "lobby/menu_manager.hpp"
 #include "lobby/pop_ups.hpp"
 #include "platform/log.hpp"
+#include "store/level_up_pop_up.hpp"
 #include "store/menu_add_resources_manager.hpp"
 
 namespace orvenda {
@@ -38,6 +39,10 @@ bool GrantVipPack(int vipId) {
 }
 
 }  // namespace
+
+void PopUps::LevelUp(std::vector<std::string> levels, int redChips, int greenChips, int goldChips) {
+    instance->_refs.levelUp->Show(std::move(levels), redChips, greenChips, goldChips);
+}
 
 void PopUps::AddResources(std::span<const JsonNode> notifications) {
     for (const JsonNode& entry : notifications) {

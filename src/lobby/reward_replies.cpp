@@ -10,11 +10,12 @@ std::optional<WheelData> ReadWheelData(const JsonNode& reply) {
 
     WheelData wheel{.segment = segment};
     for (size_t i = 0; i < wheel.kinds.size(); ++i) {
-        if (!sectors[i].Has("kind") || !sectors[i].Has("text")) return std::nullopt;
-        wheel.kinds[i] = sectors[i]["kind"].Unquoted();
+        const std::optional<RewardType> kind = RewardTypeNamed(sectors[i]["kind"].String());
+        if (!kind || !sectors[i].Has("text")) return std::nullopt;
+        wheel.kinds[i] = *kind;
         wheel.labels[i] = sectors[i]["text"].Unquoted();
     }
-    if (const JsonNode winner = sectors[segment]; winner["kind"].String() == "discount") {
+    if (const JsonNode winner = sectors[segment]; wheel.kinds.at(segment) == RewardType::discount) {
         wheel.discountMultiplier = winner["type"].Int();
         wheel.discountTime = winner["date"].Int64();
     }

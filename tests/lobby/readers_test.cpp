@@ -85,9 +85,11 @@ TEST(RewardReplies, OnlyAWholeWheelThatMayBeSpunIsRead) {
     EXPECT_EQ(wheel.discountTime, 60'000);
     EXPECT_EQ(ReadWheelData(reply.With("segment", 0)).value().discountMultiplier, 0);
 
+    sectors.back() = JsonNode::Parse(R"({"kind": "Red", "text": "500"})");
+    const JsonNode unknownPrize = reply.With("data", JsonNode::Array(sectors));
     sectors.pop_back();
     for (const JsonNode& bad : {reply.With("allowed", false), reply.With("segment", 12), reply.With("segment", -1),
-                                reply.With("data", JsonNode::Array(sectors))}) {
+                                reply.With("data", JsonNode::Array(sectors)), unknownPrize}) {
         EXPECT_FALSE(ReadWheelData(bad)) << bad.Text();
     }
 }

@@ -17,6 +17,7 @@ inline constexpr int kTableDialogs = -6;
 
 inline constexpr int kLobbyLight = -1;  ///< The glow of a tile, which must not wash over its neighbours.
 inline constexpr int kLobby = 0;        ///< The lobby's screens.
+inline constexpr int kWheelPrizes = 1;  ///< Above all twelve wedges, so that they share their draw calls.
 inline constexpr int kUpperBar = 1;
 inline constexpr int kLobbyMenus = 2;  ///< The settings menu, and all else that slides over the upper bar.
 inline constexpr int kSignIn = 3;

@@ -2,6 +2,7 @@
 #include "localisation/binders/lobby_binders.hpp"
 #include "scenes/kit/kit.hpp"
 #include "scenes/lobby/lobby_scene.hpp"
+#include "store/wheel_parts.hpp"
 
 namespace orvenda {
 namespace {
@@ -26,6 +27,7 @@ Tile BuildTile(Node& parent, std::string name, float side, std::string_view art)
 Button* BuildWheelButton(Node& parent) {
     const auto wheel = kit::BannerButton(parent, "WheelButton", place::At(anchor::kBottomRight, {-36, 30}, {164, 164}),
                                          "lobby/pick_wheel");
+    wheel.root.Add<WheelButton>({.wheelRect = &wheel.face->GetNode()});
     wheel.root.SetActive(false);
     return wheel.button;
 }

@@ -4,6 +4,7 @@
 #include "localisation/binders/lobby_binders.hpp"
 #include "scenes/badges/badges_screen.hpp"
 #include "scenes/kit/kit.hpp"
+#include "scenes/rewards/reward_screens.hpp"
 #include "scenes/store/store_screens.hpp"
 #include "scenes/tournaments/tournament_scene.hpp"
 
@@ -80,6 +81,8 @@ void BuildLobby(Node& root, Canvas& gameplayCanvas) {
     BuildVideoPopUps(lobby);
     BuildRealCardForm(lobby);
     BuildVipPopUps(lobby);
+    BuildDailyWheel(lobby);
+    BuildLevelUpPopUp(lobby);
     BuildNotices(lobby);
     lobby.menu.screenFadeImage = &BuildScreenFade(lobby.overlays);
 

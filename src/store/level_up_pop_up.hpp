@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/component.hpp"
+#include "store/chip_ledger.hpp"
+
+namespace orvenda {
+
+class Button;
+class CanvasGroup;
+class ChestController;
+class Image;
+class Ribbon_Controller;
+class Text;
+
+/// Celebrates new levels. The number counts through them; on OK the player's card turns into a chest, whose chips are
+/// credited as they fly to the upper bar. When it has faded away, the badge rewards are asked for.
+class LevelUpPopUp final : public Component {
+public:
+    /// The scale at which `levelText` rests.
+    static constexpr float kLevelScale = 0.5F;
+    static constexpr float mainStarSize = 0.6F;
+    static constexpr float secondStarSize = 0.45F;
+
+    struct Refs {
+        CanvasGroup* canvasGroup = nullptr;
+        Text* levelText = nullptr;
+        Text* reachText = nullptr;
+        std::vector<Node*> starsRects;  ///< The main star, then the small ones.
+        Node* avatarRect = nullptr;     ///< The card's front.
+        Image* avatarImage = nullptr;
+        Node* chestBackgroundRect = nullptr;  ///< Its back.
+        Node* shineRect = nullptr;
+        std::array<Image*, 2> leafImages{};
+        ChestController* chest = nullptr;
+        Button* chestButton = nullptr;  ///< On the card's back.
+        Button* okButton = nullptr;
+        Button* facebookButton = nullptr;
+        Ribbon_Controller* ribbon = nullptr;
+    };
+
+    explicit LevelUpPopUp(Refs refs) : _refs{std::move(refs)} {}
+
+    /// Opens it, and sets `Account::level` to the last level; without levels nothing happens. If it is open already it
+    /// starts again, and chips that are still in the chest stay in it.
+    void Show(std::vector<std::string> levels, int redChips, int greenChips, int goldChips);
+    /// Turns the card. The chest then opens by itself.
+    void ChestTime();
+    /// Opens the chest now, unless it is open.
+    void OpenChest();
+
+private:
+    void OnCreate() override;
+    void ResetPicture() const;
+    void PlayEntrance() const;
+    Routine CountLevels(std::vector<std::string> levels);
+    Routine OpenChestLater();
+    Routine EmptyChest();
+
+    Refs _refs;
+    ChipAmounts _inChest;
+};
+
+}  // namespace orvenda
