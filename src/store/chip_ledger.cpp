@@ -99,6 +99,11 @@ Grant Owe(ChipType type, int amount) {
     return {ledger.lastId};
 }
 
+int Withdraw(Grant grant) {
+    const auto debt = PerRun<Ledger>().debts.extract(grant.id);
+    return debt ? debt.mapped().amount : 0;
+}
+
 Tween CountUp(Grant grant, float time) {
     auto& ledger = PerRun<Ledger>();
     const auto found = ledger.debts.find(grant.id);

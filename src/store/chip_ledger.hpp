@@ -56,6 +56,8 @@ int Total(ChipType type);
 void SetTotal(ChipType type, int total);
 
 [[nodiscard]] Grant Owe(ChipType type, int amount);
+/// Owes a grant no longer, and gives what was left of it.
+int Withdraw(Grant grant);
 /// Moves a grant into its figure and onto its counter, step by step. The tween may be given a delay and a completion.
 Tween CountUp(Grant grant, float time);
 /// Changes a figure and its counter at once; a negative amount takes chips away.

@@ -75,6 +75,17 @@ void LevelUpPopUp::Show(std::vector<std::string> levels, int redChips, int green
     if (const int level = Convert_ToInt32(levels.back()); level > 0) Account::level = level;
     MenuManager::UpdateLevel();
     StartRoutine(CountLevels(std::move(levels)));
+    StartRoutine(HoldPrize());
+}
+
+// The totals that arrive together with a level-up lack its prize, and all later ones hold it. Owing it from the next
+// frame keeps those from showing it before the chest does, and so twice.
+Routine LevelUpPopUp::HoldPrize() {
+    co_await NextFrame{};
+    for (size_t i = 0; i < _held.size(); ++i) {
+        chips::Withdraw(_held[i]);
+        _held[i] = chips::Owe(kChipTypes[i], _inChest[kChipTypes[i]]);
+    }
 }
 
 void LevelUpPopUp::ResetPicture() const {
@@ -91,6 +102,7 @@ void LevelUpPopUp::ResetPicture() const {
 
     _refs.chest->Reset();
     _refs.chestButton->interactable = true;
+    _refs.chestButton->GetNode().SetActive(false);
     _refs.okButton->interactable = true;
     _refs.okButton->GetNode().SetActive(true);
 }
@@ -125,6 +137,7 @@ void LevelUpPopUp::ChestTime() {
     tween::Turn(*_refs.avatarRect, kEdgeOn, kHalfTurnTime);
     tween::Turn(*_refs.chestBackgroundRect, 0, kHalfTurnTime).Delay(kHalfTurnTime);
     _refs.chest->Show(2 * kHalfTurnTime);
+    _refs.chestButton->GetNode().SetActive(true);
     _refs.okButton->interactable = false;
     _refs.okButton->GetNode().SetActive(false);
     StartRoutine(OpenChestLater());
@@ -142,7 +155,9 @@ void LevelUpPopUp::OpenChest() {
 Routine LevelUpPopUp::EmptyChest() {
     const ChipAmounts prize = std::exchange(_inChest, ChipAmounts{});
     _refs.chest->Open(prize.red, prize.green, prize.yellow);
-    MenuManager::AddChips(prize.red, prize.green, prize.yellow, kRedDelay, kGreenDelay, kGoldDelay);
+    ChipAmounts owed;
+    for (size_t i = 0; i < _held.size(); ++i) owed[kChipTypes[i]] = chips::Withdraw(_held[i]);
+    MenuManager::AddChips(owed.red, owed.green, owed.yellow, kRedDelay, kGreenDelay, kGoldDelay);
     _refs.ribbon->PlayBackward(1);
 
     co_await Seconds{kBarDelay};

@@ -56,12 +56,14 @@ private:
     void OnCreate() override;
     void ResetPicture() const;
     void PlayEntrance() const;
+    Routine HoldPrize();
     Routine CountLevels(std::vector<std::string> levels);
     Routine OpenChestLater();
     Routine EmptyChest();
 
     Refs _refs;
     ChipAmounts _inChest;
+    std::array<chips::Grant, 3> _held;  ///< In the order of `kChipTypes`.
 };
 
 }  // namespace orvenda
