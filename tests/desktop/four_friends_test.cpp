@@ -101,7 +101,7 @@ TEST_F(FourFriends, MeetAtOneTableAndPlayARound) {
     OpenTheTable();
     Everyone("the guests", std::not_fn(seesPopup), [this](GameWindow& guest) { PasteAndJoin(guest); });
     host.Repeat(
-        "a partner", [this] { return host.Sent(R"("event":65)") > 0; },
+        "the seating", [this] { return host.Received(R"("event":16,)") > 0; },
         [this] { host.Click({route.firstFriend.Middle()}); });
 
     Everyone(
