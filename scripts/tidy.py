@@ -19,11 +19,18 @@ PASSED = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "orv
 JOBS = int(os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or len(os.sched_getaffinity(0)))
 
 
+def plain_command(entry):
+    """The compiler and its flags, without input, output and precompiled header."""
+    command = shlex.split(entry["command"])
+    for flag in {"-o", "-c", "-include"}.intersection(command):
+        at = command.index(flag)
+        del command[at : at + 2]
+    return command
+
+
 def fingerprint(entry, setup):
     """A hash of all that decides the verdict on a source. It is the same in every clone."""
-    command = shlex.split(entry["command"])
-    output = command.index("-o")
-    del command[output : output + 2]
+    command = plain_command(entry) + [entry["file"]]
     rule = subprocess.run(command + ["-MM"], cwd=entry["directory"], capture_output=True, text=True).stdout
     digest = hashlib.sha256(setup + " ".join(command).replace(str(ROOT), "").encode())
     for path in shlex.split(rule.replace("\\\n", " "))[1:]:
@@ -31,11 +38,11 @@ def fingerprint(entry, setup):
     return digest.hexdigest()
 
 
-def check(entry, build, setup):
+def check(entry, setup):
     mark = PASSED / fingerprint(entry, setup)
     if mark.exists():
         return True
-    run = subprocess.run([TIDY, "--quiet", "-p", build, entry["file"]], capture_output=True, text=True)
+    run = subprocess.run([TIDY, "--quiet", entry["file"], "--", *plain_command(entry)[1:]], capture_output=True, text=True)
     if run.returncode != 0:
         print(run.stdout or run.stderr, end="", flush=True)
         return False
@@ -49,12 +56,13 @@ def main(build, *paths):
         entry["file"]: entry
         for entry in json.loads(Path(build, "compile_commands.json").read_text())
         if any(Path(entry["file"]).resolve().is_relative_to(folder) for folder in folders)
+        and not Path(entry["file"]).resolve().is_relative_to(Path(build).resolve())
     }
     setup = subprocess.check_output([TIDY, "--version"])
     setup += b"".join(path.read_bytes() for path in [ROOT / ".clang-tidy", *sorted(ROOT.glob("*/.clang-tidy"))])
     PASSED.mkdir(parents=True, exist_ok=True)
     with ThreadPoolExecutor(JOBS) as pool:
-        verdicts = list(pool.map(lambda entry: check(entry, build, setup), entries.values()))
+        verdicts = list(pool.map(lambda entry: check(entry, setup), entries.values()))
     print(f"clang-tidy has findings in {verdicts.count(False)} of {len(verdicts)} sources")
     return 0 if all(verdicts) else 1
 
