@@ -9,7 +9,7 @@ namespace orvenda::harness {
 
 /// Goes to the badges screen through the settings.
 void OpenBadges(Client& client);
-/// Waits until a badge's row has come into view with its claim button, and taps that.
+/// Waits until the list stands still with a badge's claim button in view, and taps that.
 void ClaimBadge(Client& client, const std::string& badgeId);
 
 }  // namespace orvenda::harness

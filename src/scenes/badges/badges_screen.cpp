@@ -20,8 +20,8 @@ constexpr int kOverallLevels = 6;
 void BuildHeader(Node& board) {
     Node& root = board.AddChild("Header", place::TopBand(kHeaderHeight));
     Image& border = kit::Plate(root, "Border", place::BottomBand(40, -38, kBoardEdge), "lobby/bar_shadow", kClear);
-    kit::Panel(root, "Wood", place::Fill({0, 0, 0, -4}), kit::Material::Walnut);
-    // The header's pieces are placed from a point a little above its middle.
+    kit::Panel(root, "Wood", place::Fill(-4), kit::Material::Walnut);
+    // The places to which the header draws its pieces lie below the middle, so the middle is raised.
     Node& window = root.AddChild("Window", place::Fill({kBoardEdge, -24, kBoardEdge, 0}));
     window.Add<Mask>();
 

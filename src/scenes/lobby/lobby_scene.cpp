@@ -2,6 +2,7 @@
 
 #include "foundation/scene_flow/festivals_manager.hpp"
 #include "localisation/binders/lobby_binders.hpp"
+#include "scenes/badges/badge_popup.hpp"
 #include "scenes/badges/badges_screen.hpp"
 #include "scenes/kit/kit.hpp"
 #include "scenes/rewards/reward_screens.hpp"
@@ -73,6 +74,7 @@ void BuildLobby(Node& root, Canvas& gameplayCanvas) {
     BuildLoginScreen(lobby);
     BuildGuestScreens(lobby);
 
+    BuildBadgePopups(lobby.overlays);
     BuildOffersPanel(lobby);
     BuildNotEnoughPopUps(lobby);
     BuildChipStore(lobby);

@@ -18,12 +18,31 @@ void Screens(Visit& visit) {
     ShootAfter(visit, 0.2, "badges");
     Badges::instance->SetFocusedRow("noTrump");
     ShootAfter(visit, 0.6, "badges-end");
-    Badges::instance->SetLevel(3);
+}
+
+void Claims(Visit& visit) {
+    standin::Player& me = visit.server.MakeMe(standin::Profile::Regular);
+    for (const char* id : {"vardumel", "chiefAccountant", "don"}) me.EarnBadge(id);
+    me.badgeLevel = 3;
+    me.hasNewBadgeLevel = true;
+    harness::SignIn(visit);
+    ShootAfter(visit, 1.5, "badges-popup");
+    visit.player.Tap("BadgePopup/Claim");
+    ShootAfter(visit, 2.6, "badges-claim");
+    harness::ClaimBadge(visit, "vardumel");
+    ShootAfter(visit, 0.6, "badges-claim-swell");
+    ShootAfter(visit, 0.3, "badges-claim-flight");
+    ShootAfter(visit, 1, "badges-claim-next");
+    harness::ClaimBadge(visit, "chiefAccountant");
+    harness::ClaimBadge(visit, "don");
+    visit.Shoot("badges-claim-scrolled");
+    visit.run.Wait(5);
     Badges::instance->SetFocusedRow("vardumel");
-    ShootAfter(visit, 0.6, "badges-level");
+    ShootAfter(visit, 0.6, "badges-level-up");
 }
 
 const Tour screens{"badges", Screens};
+const Tour claims{"badges-claims", Claims};
 
 }  // namespace
 }  // namespace orvenda::gallery

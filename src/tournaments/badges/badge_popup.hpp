@@ -1,0 +1,86 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/node.hpp"
+#include "net/badges_listener.hpp"
+#include "tournaments/badges/badge_data.hpp"
+
+namespace orvenda {
+
+class Button;
+class ChestController;
+class Image;
+class Ribbon_Controller;
+class Text;
+
+/// Announces one list of badge rewards, and leads to the badges screen, where they are claimed.
+class BadgePopup : public Component {
+public:
+    struct Refs {
+        Text* rewardsCountText = nullptr;
+        Text* description = nullptr;
+        Text* workedHardText = nullptr;
+        Text* buttonText = nullptr;
+        Text* congratulationsText = nullptr;
+        Text* badgesText = nullptr;
+        Ribbon_Controller* ribbon = nullptr;
+        ChestController* chest = nullptr;
+        Image* badgeParentImage = nullptr;
+        Image* shineImage = nullptr;  ///< Glows behind the badge.
+        Button* okButton = nullptr;
+        Button* viewAllButton = nullptr;
+        CanvasGroup* buttonsCanvasGroup = nullptr;
+        CanvasGroup* canvasGroup = nullptr;
+    };
+
+    explicit BadgePopup(Refs refs) : _refs{refs} {}
+
+    /// The rewards' chips are owed from now on, so that a total from the server can't bring them a second time.
+    void Initialize(std::vector<BadgeRewardData> rewards);
+    void Show() const;
+    /// Fades it out, destroys it, and shows the next.
+    void Hide() const;
+    void GetReward();
+    /// The same, and asks for the badges screen once more a while later.
+    void ViewAll();
+
+    /// How many of them are badges, and not the overall level.
+    static int GetRewardsCount(const std::vector<BadgeRewardData>& rewards);
+
+private:
+    void OnCreate() override;
+    void LeadToClaim();
+
+    Refs _refs;
+    std::vector<BadgeRewardData> _rewardsData;
+};
+
+/// Makes a pop-up of each reward list, over a dimmed background. The pop-ups are its node's only children.
+class BadgePopupManager : public Component, public BadgeRewardsListener {
+public:
+    struct Refs {
+        Template<BadgePopup> popupTemplate;
+        Image* backgroundImage = nullptr;
+    };
+
+    static inline Handle<BadgePopupManager> instance;
+
+    explicit BadgePopupManager(Refs refs) : _refs{std::move(refs)} {}
+
+    /// A list in which no entry has both an id and a level makes none. Throws if any other is not a list of objects.
+    void ParseRewards(const JsonNode& rewards) override;
+    /// Dims the background and shows the next pop-up, if one waits.
+    void ShowPopup();
+    void Dequeue();
+    void ToggleBackground(bool active) const;
+
+private:
+    void OnCreate() override { instance = this; }
+
+    Refs _refs;
+    std::deque<BadgePopup*> _badgePopups;
+};
+
+}  // namespace orvenda
