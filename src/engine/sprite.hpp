@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/geometry.hpp"
 
@@ -43,5 +45,7 @@ using Sprite = std::shared_ptr<const Picture>;
 
 /// A sprite on a page of its own, for a downloaded picture. Main thread only.
 Sprite MakeSprite(const platform::Bitmap& pixels);
+/// The same for pictures that are shown together: the small ones share a page, and so their draw calls.
+std::vector<Sprite> MakeSprites(std::span<const platform::Bitmap> pictures);
 
 }  // namespace orvenda

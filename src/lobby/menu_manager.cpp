@@ -11,6 +11,7 @@
 #include "platform/log.hpp"
 #include "store/buy_chips.hpp"
 #include "store/wheel_controller.hpp"
+#include "table/social/user_info_panel.hpp"
 #include "tournaments/tournament_manager.hpp"
 
 namespace orvenda {
@@ -72,6 +73,7 @@ void MenuManager::ButtonsListenersInit() {
     sells(_refs.upperPanelVIPButton, BuyChips::kVipTab);
     opens(_refs.upperPanelFreeChipsButton, menu::kFreeChips);
     on(_refs.settingsButton, MenuSettings::OpenSettings);
+    on(_refs.avatarButton, UserInfoPanel::ShowPlayerPanel);
 
     opens(_refs.toCashGamesButton, menu::kCashGames);
     opens(_refs.toTournamentButton, menu::kTournament);

@@ -13,6 +13,7 @@
 #include "net/reporting_service.hpp"
 #include "store/iap_manager.hpp"
 #include "store/price_label.hpp"
+#include "table/social/user_info_panel.hpp"
 
 namespace orvenda {
 
@@ -87,10 +88,12 @@ void VIPRequired::OnStart() {
 }
 
 void VIPRequired::OnBuyButton() const {
+    UserInfoPanel::Close();
     LeadToPurchase();
 }
 
 void VIPRequired::OnInfoButton() const {
+    UserInfoPanel::Close();
     Close();
     PopUps::VIP_Info();
 }

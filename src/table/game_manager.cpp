@@ -165,11 +165,19 @@ void GameManager::PartnerLeave() {
     GameEnd::PartnerLeft();
 }
 
-void GameManager::GiftSent(int /*senderId*/, int /*receiverId*/, int /*giftId*/) {}
+void GameManager::GiftSent(int senderId, int receiverId, int giftId) {
+    const User* sender = getUserById(senderId);
+    User* receiver = getUserById(receiverId);
+    if (sender && receiver) receiver->ReceiveGift(giftId, sender->AvatarSimpleGameobject().WorldPosition());
+}
 
-void GameManager::Emoji(int /*userId*/, int /*emojiId*/) {}
+void GameManager::Emoji(int userId, int emojiId) {
+    if (User* seat = getUserById(userId)) seat->ShowEmoji(emojiId);
+}
 
-void GameManager::ChatDialogue(int /*userId*/, int /*dialogueId*/) {}
+void GameManager::ChatDialogue(int userId, int dialogueId) {
+    if (User* seat = getUserById(userId)) seat->ChatDialogue(dialogueId);
+}
 
 // Coming and going.
 

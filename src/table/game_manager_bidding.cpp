@@ -142,6 +142,7 @@ void GameManager::ShowContract(const Contract& contract) {
 void GameManager::ToggleBazarState(bool on) {
     for (User* seat : Seats()) seat->ToggleBazarState(on);
     _refs.avatarMenu->ToggleBazarState(on);
+    _refs.gameMenuManager->ToggleBazarState(on);
 }
 
 void GameManager::setLastSessionBazarInfo(const Contract& bid, int bazarState) {

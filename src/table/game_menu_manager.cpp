@@ -50,6 +50,7 @@ void GameMenuManager::OnCreate() {
 
 void GameMenuManager::SetListeners() {
     SetBiddingListeners();
+    SetSocialListeners();
     _refs.settings.settingsButton->onClick.Connect(*this, &GameMenuManager::onSettingsButton);
     _refs.settings.leaveLobbyButton->onClick.Connect(*this, &GameMenuManager::onSettingsButton);
     _refs.settings.leaveLobbyButton->onClick.Connect(*this, SureLeave::Open);
@@ -102,6 +103,7 @@ void GameMenuManager::SetRoomLogo(const std::string& roomType) {
 void GameMenuManager::ShowGameUI(bool active) {
     SlideFromTop(*_refs.scores.globalScoresRect, active);
     ShowGameUI2(active);
+    ShowSocialUI(active);
     tween::AnchoredY(*_refs.friends.passwordRect, active ? kPasswordInGameY : kPasswordWaitingY, kHudSlideTime);
     active ? ShowSettingsButton() : HideSettingsButton();
 }

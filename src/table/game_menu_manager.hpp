@@ -16,6 +16,8 @@ namespace orvenda {
 
 class AvatarMenu;
 class FriendsPopup;
+class BottomPanel;
+class GiftPanel;
 class WaitingForPlayers;
 
 /// Everything around the cards and the seats: the bidding menu, the declaration offer, the last trick, the scores, the
@@ -74,6 +76,17 @@ public:
         Node* userLevel = nullptr;
         Node* contraView = nullptr;
         Node* talkedView = nullptr;
+        Button* giftButton = nullptr;  ///< For a gift to oneself.
+        Button* emojiButton = nullptr;
+        Button* dialogueButton = nullptr;
+        Button* profileButton = nullptr;
+    };
+
+    /// The bottom sheets.
+    struct Social {
+        BottomPanel* emojiPanel = nullptr;
+        BottomPanel* dialoguePanel = nullptr;
+        GiftPanel* giftPanel = nullptr;
     };
 
     struct FriendsTable {
@@ -91,6 +104,7 @@ public:
         Scores scores;
         SettingsPanel settings;
         OwnSeat ownSeat;
+        Social social;
         FriendsTable friends;
         WaitingForPlayers* waitingForPlayers = nullptr;
         Button* leaveYesButton = nullptr;
@@ -143,6 +157,18 @@ public:
     /// Opens or closes the avatar menu.
     void AvatarButtonListener();
     void HideAvatarMenu();
+    void ShowPlayerPanel();
+
+    // The bottom sheets, of which one at a time lifts the table.
+
+    void ShowEmojiPanel() { ShowSheet(*_refs.social.emojiPanel); }
+    void HideEmojiPanel() const { HideSheet(*_refs.social.emojiPanel); }
+    void ShowDialoguePanel() { ShowSheet(*_refs.social.dialoguePanel); }
+    void HideDialoguePanel() const { HideSheet(*_refs.social.dialoguePanel); }
+    void ShowGiftPanel(int receiverId);
+    void HideGiftPanel() const;
+    /// The bidding closes them.
+    void ToggleBazarState(bool on) const;
 
     // A friends' table.
 
@@ -164,6 +190,7 @@ private:
     void OnCreate() override;
     void SetListeners();
     void SetBiddingListeners();
+    void SetSocialListeners();
     void Restart();
 
     void Talk(int index);
@@ -172,6 +199,13 @@ private:
     void ShowDoublesIfOfUse();
 
     const LastTrick::Group& ExchangeShowCardGroups();
+
+    std::array<BottomPanel*, 3> Sheets() const;
+    void ShowSheet(BottomPanel& sheet);
+    void HideSheet(BottomPanel& sheet) const;
+    void HideSheets() const;
+    /// The chat's tabs come and go with the HUD, and what was open for one game does not await the next.
+    void ShowSocialUI(bool active) const;
 
     void ShowAvatarMenu();
     void CanceQueue();

@@ -8,6 +8,9 @@
 #include "table/bot_avatars.hpp"
 #include "table/game_manager.hpp"
 #include "table/game_menu_manager.hpp"
+#include "table/social/seat_chat.hpp"
+#include "table/social/user_gift.hpp"
+#include "table/social/user_info_panel.hpp"
 #include "table/talking_cloud.hpp"
 
 namespace orvenda {
@@ -38,6 +41,7 @@ void User::OnCreate() {
     _refs.levelBadge.botSign->turn = -kEdgeOn;
     _refs.loadingCircle->SetActive(false);
     _refs.userButton->onClick.Connect(*this, &User::OnUserButton);
+    _refs.giftButton->onClick.Connect(*this, &User::OnGiftButton);
 }
 
 void User::OnUserButton() {
@@ -45,6 +49,15 @@ void User::OnUserButton() {
         FrontEndManager::instance->sendChoosePartner(id);
     } else if (_isPlayer) {
         GameMenuManager::Instance()->AvatarButtonListener();
+    } else if (_level != 0 && !_isBot) {
+        UserInfoPanel::ShowUserPanel({.userId = id,
+                                      .name = _username,
+                                      .level = _level,
+                                      .total = _total,
+                                      .rate = _rate,
+                                      .avatar = _refs.simpleAvatar.image->sprite,
+                                      .isVIP = _isVIP,
+                                      .badgeLevels = _badgeLevelsDictionary});
     }
 }
 
@@ -62,6 +75,7 @@ void User::setUserInfo(const PlayerRecord& player, bool isPlayer) {
         setLevel(player.level);
     }
     setVIP(player.isVIP);
+    _refs.social.userGift->SetGifts(player.gifts);
     _badgeLevelsDictionary = player.badgeLevels;
     _total = player.total;
     _rate = player.rate;
@@ -152,6 +166,27 @@ void User::ResetStates() {
         ShowPicture(_refs.vipAvatar, nullptr);
     }
     InitializeUsername(Username::State::Regular, "");
+    _refs.social.chatCloud->Hide();
+    _refs.social.emojiShow->Hide();
+    _refs.social.userGift->RemoveGifts();
+}
+
+// Among people.
+
+void User::ChatDialogue(int dialogueId) {
+    _refs.social.chatCloud->Say(dialogueId);
+}
+
+void User::ShowEmoji(int index) {
+    _refs.social.emojiShow->ShowEmoji(index);
+}
+
+void User::ReceiveGift(int giftId, Vec2 from) {
+    _refs.social.userGift->ReceiveGift(giftId, from);
+}
+
+void User::OnGiftButton() const {
+    if (FrontEndManager::instance->CurrentYellowChips() != 0) GameMenuManager::Instance()->ShowGiftPanel(id);
 }
 
 void User::SetGiftButtonInteractable(bool interactable) {

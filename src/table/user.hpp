@@ -16,8 +16,11 @@ namespace orvenda {
 
 class Animation;
 class Button;
+class ChatCloud;
+class EmojiShow;
 class TalkingCloud;
 class TimeoutCounter;
+class UserGift;
 
 /// One of the four seats: who sits there, and what they do in a round. `GameManager` fills and drives it.
 class User : public Component {
@@ -61,6 +64,12 @@ public:
         Node* cardShowToPositionTransform = nullptr;
     };
 
+    struct Social {
+        ChatCloud* chatCloud = nullptr;
+        EmojiShow* emojiShow = nullptr;
+        UserGift* userGift = nullptr;
+    };
+
     struct Refs {
         Location playerLocation = Location::Bottom;
         Node* avatarContent = nullptr;  ///< The avatar with all around it. It rests in the middle of its parent.
@@ -76,6 +85,7 @@ public:
         TalkingCloud* talkingCloud = nullptr;
         Signs signs;
         Spots spots;
+        Social social;
         Text* scoreText = nullptr;  ///< The round's score, which one seat of each team shows.
         Button* userButton = nullptr;
         Button* giftButton = nullptr;
@@ -138,6 +148,12 @@ public:
     void UpdateScore(int score);
     void SetScore(int score);
 
+    // Among people.
+
+    void ChatDialogue(int dialogueId);
+    void ShowEmoji(int index);
+    /// `from` is a world position.
+    void ReceiveGift(int giftId, Vec2 from);
     /// No gifts are sent during the bidding.
     void ToggleBazarState(bool active) { SetGiftButtonInteractable(!active); }
     /// Takes effect a second later.
@@ -154,6 +170,7 @@ public:
 private:
     void OnCreate() override;
     void OnUserButton();
+    void OnGiftButton() const;
 
     void ShowAvatar();
     void ColourLevel();

@@ -21,6 +21,9 @@ public:
         : _canvasGroup(refs.canvasGroup), _container(refs.container), _backdrop(refs.backdrop) {}
 
     Node& Container() const { return *_container; }
+    Button& Backdrop() const { return *_backdrop; }
+    /// Open, or on its way there.
+    bool IsOpen() const { return _wantsOpen; }
 
     Routine show(Action beforeShow, Action afterShow) override;
     Routine hide(Action beforeHide, Action afterHide) override;

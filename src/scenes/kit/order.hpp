@@ -8,10 +8,11 @@ inline constexpr int kBackdrop = -30;
 // The table lies under the upper bar, which fades in over the end of a game.
 inline constexpr int kTable = -20;  ///< The felt and the seats.
 inline constexpr int kTableCards = -18;
-inline constexpr int kTableHud = -16;     ///< Scores, speech clouds, seat menus, flying gifts.
+inline constexpr int kTableHud = -16;     ///< Scores, speech clouds, seat menus.
 inline constexpr int kTableMenus = -14;   ///< Bidding and announcements.
+inline constexpr int kTableTalk = -13;    ///< The seats' phrases and gifts.
 inline constexpr int kTableSheets = -12;  ///< Phrases, emojis and gifts.
-inline constexpr int kTablePanels = -10;  ///< Player info, the round's score, the choice of a partner.
+inline constexpr int kTablePanels = -10;  ///< The round's score, the choice of a partner.
 inline constexpr int kGameEnd = -8;
 inline constexpr int kTableDialogs = -6;
 

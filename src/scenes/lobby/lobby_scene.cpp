@@ -6,6 +6,7 @@
 #include "scenes/badges/badges_screen.hpp"
 #include "scenes/kit/kit.hpp"
 #include "scenes/rewards/reward_screens.hpp"
+#include "scenes/social/player_panel.hpp"
 #include "scenes/store/store_screens.hpp"
 #include "scenes/tournaments/tournament_scene.hpp"
 
@@ -75,6 +76,7 @@ void BuildLobby(Node& root, Canvas& gameplayCanvas) {
     BuildGuestScreens(lobby);
 
     BuildBadgePopups(lobby.overlays);
+    BuildPlayerPanel(lobby.overlays);
     BuildOffersPanel(lobby);
     BuildNotEnoughPopUps(lobby);
     BuildChipStore(lobby);

@@ -2,6 +2,7 @@
 
 #include "engine/animation.hpp"
 #include "scenes/kit/kit.hpp"
+#include "scenes/social/table_social.hpp"
 #include "scenes/table/layout.hpp"
 #include "scenes/table/pictures.hpp"
 #include "table/avatar_menu.hpp"
@@ -172,7 +173,7 @@ Ribbon& BuildVipRibbon(Node& content, Node& namePlate) {
     return root.Add<Ribbon>({.front = &front, .back = &back});
 }
 
-AvatarMenu& BuildAvatarMenu(Node& root, const User::Refs& seat, Ribbon& ribbon) {
+GameMenuManager::OwnSeat BuildAvatarMenu(Node& root, const User::Refs& seat, Ribbon& ribbon) {
     constexpr float kRadius = 156;
     Node& menu = root.AddChild("AvatarMenu", place::Centre({}, {}));
     const auto item = [&menu](std::string name, std::string_view icon, float heading) {
@@ -180,15 +181,22 @@ AvatarMenu& BuildAvatarMenu(Node& root, const User::Refs& seat, Ribbon& ribbon) 
         const auto parts = kit::RoundButton(menu, std::move(name), at, icon);
         return AvatarMenu::Item{parts.button, parts.icon};
     };
-    item("Profile", "person", 84);
-    return menu.Add<AvatarMenu>(
-        {.canvasGroup = &menu.Add<CanvasGroup>(),
-         .rectTransform = &menu,
-         .timeoutCounter = seat.timeoutCounter,
-         .username = seat.username,
-         .ribbon = &ribbon,
-         .avatarButton = seat.userButton,
-         .items = {item("Gifts", "gift", -33), item("Emojis", "smile", 6), item("Phrases", "chat", 45)}});
+    const std::array items{item("Gifts", "gift", -33), item("Emojis", "smile", 6), item("Phrases", "chat", 45)};
+    auto& avatarMenu = menu.Add<AvatarMenu>({.canvasGroup = &menu.Add<CanvasGroup>(),
+                                             .rectTransform = &menu,
+                                             .timeoutCounter = seat.timeoutCounter,
+                                             .username = seat.username,
+                                             .ribbon = &ribbon,
+                                             .avatarButton = seat.userButton,
+                                             .items = items});
+    return {.avatarMenu = &avatarMenu,
+            .userLevel = seat.levelBadge.circle->Parent(),
+            .contraView = seat.signs.contra->Parent(),
+            .talkedView = seat.signs.talkedGameobject,
+            .giftButton = items[0].button,
+            .emojiButton = items[1].button,
+            .dialogueButton = items[2].button,
+            .profileButton = item("Profile", "person", 84).button};
 }
 
 }  // namespace
@@ -213,6 +221,7 @@ SeatParts BuildSeat(Node& parent, const SeatSetup& setup) {
     timer.botAvatarRect = refs.botAvatar.gameobject;
     refs.timeoutCounter = &content.Add<TimeoutCounter>(timer);
     refs.loadingCircle = &kit::Plate(content, "Loading", kit::Share(0.84F), "kit/spinner").GetNode();
+    refs.social = BuildSeatSocial(content, setup.location, *setup.giftPanel);
 
     refs.username = &BuildNamePlate(content);
     refs.levelBadge = BuildLevelBadge(content);
@@ -224,10 +233,7 @@ SeatParts BuildSeat(Node& parent, const SeatSetup& setup) {
     if (setup.location == Location::Bottom) {
         Ribbon& ribbon = BuildVipRibbon(content, refs.username->GetNode());
         refs.vipRibbon = &ribbon.GetNode().Child(0);
-        ownSeat = {.avatarMenu = &BuildAvatarMenu(root, refs, ribbon),
-                   .userLevel = refs.levelBadge.circle->Parent(),
-                   .contraView = refs.signs.contra->Parent(),
-                   .talkedView = refs.signs.talkedGameobject};
+        ownSeat = BuildAvatarMenu(root, refs, ribbon);
     }
     return {root, &root.Add<User>(std::move(refs)), ownSeat};
 }

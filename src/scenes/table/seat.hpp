@@ -10,6 +10,7 @@ struct SeatSetup {
     User::Spots spots;
     Text* roundScore = nullptr;
     PerContract<TalkButton> contracts;  ///< Of the bidding menu.
+    GiftPanel* giftPanel = nullptr;
 };
 
 struct SeatParts {

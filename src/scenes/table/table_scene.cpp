@@ -4,6 +4,7 @@
 
 #include "scenes/friends/friends_dialog.hpp"
 #include "scenes/kit/kit.hpp"
+#include "scenes/social/table_social.hpp"
 #include "scenes/table/bidding_menu.hpp"
 #include "scenes/table/cards.hpp"
 #include "scenes/table/dialogs.hpp"
@@ -61,13 +62,15 @@ Canvas& BuildTable(Node& parent) {
     const GameMenuManager::SettingsPanel settings = BuildTableSettings(hud, screen.root);
     FriendsTableParts friends = BuildFriendsTable(hud);
     friends.refs.friendsPopup = &BuildFriendsPopup(screen.root);
+    const GameMenuManager::Social social = BuildSheets(screen.root);
+    BuildChatPanel(game);
 
     using enum User::Location;
     const auto& contracts = bidding.cardTypeButtons;
-    const SeatParts top = BuildSeat(hud, {Top, cards.top, nullptr, contracts});
-    const SeatParts left = BuildSeat(hud, {Left, cards.left, nullptr, contracts});
-    const SeatParts right = BuildSeat(hud, {Right, cards.right, scores.otherRoundScore, contracts});
-    const SeatParts bottom = BuildSeat(hud, {Bottom, cards.bottom, scores.ownRoundScore, contracts});
+    const SeatParts top = BuildSeat(hud, {Top, cards.top, nullptr, contracts, social.giftPanel});
+    const SeatParts left = BuildSeat(hud, {Left, cards.left, nullptr, contracts, social.giftPanel});
+    const SeatParts right = BuildSeat(hud, {Right, cards.right, scores.otherRoundScore, contracts, social.giftPanel});
+    const SeatParts bottom = BuildSeat(hud, {Bottom, cards.bottom, scores.ownRoundScore, contracts, social.giftPanel});
 
     WaitingForPlayers& waiting = BuildWaitingPanel(screen.root);
     BuildRoundScore(screen.root);
@@ -82,6 +85,7 @@ Canvas& BuildTable(Node& parent) {
                                                 .scores = scores.refs,
                                                 .settings = settings,
                                                 .ownSeat = bottom.ownSeat,
+                                                .social = social,
                                                 .friends = friends.refs,
                                                 .waitingForPlayers = &waiting,
                                                 .leaveYesButton = &sureLeave.YesButton(),

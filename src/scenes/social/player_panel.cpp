@@ -1,0 +1,120 @@
+#include "scenes/social/player_panel.hpp"
+
+#include "engine/animation.hpp"
+#include "localisation/binders/table_binders.hpp"
+#include "scenes/kit/kit.hpp"
+#include "table/social/user_info_panel.hpp"
+
+namespace orvenda {
+namespace {
+
+using Refs = UserInfoPanel::Refs;
+
+constexpr float kPanelWidth = 800;
+constexpr Vec2 kContentSize{740, 1024};
+constexpr Vec2 kStatSize{362, 384};
+constexpr float kFactsWidth = 400;
+
+UserInfoPanel::Look BuildPortrait(Node& card, bool isVip) {
+    const float size = isVip ? 216 : 240;
+    const auto avatar =
+        kit::Avatar(card, isVip ? "Vip" : "Simple", place::Around(anchor::kLeft, {160, 10}, {size, size}));
+    avatar.vipFrame->GetNode().SetActive(isVip);
+    kit::Plate(avatar.root, "Vacancy", kit::Share(0.94F), "kit/disc", kit::kDeepFelt).GetNode().SetAsFirstSibling();
+    return {.avatarGameobject = &avatar.root,
+            .avatarImage = avatar.picture,
+            .levelText = &kit::LevelStar(avatar.root, "Star", place::Centre({0, -120}, {104, 104})),
+            .color = isVip ? kit::kGold : kit::kCream};
+}
+
+/// Who it is. Lines that do not apply leave no gap.
+void BuildCard(Node& content, Refs& refs, UserInfoTexts& texts) {
+    Node& card = kit::Panel(content, "Card", place::TopBand(380)).GetNode();
+    kit::Glow(card, place::Around(anchor::kLeft, {160, 10}, {330, 330}), kit::kGold.WithAlpha(0.35F));
+    refs.simple = BuildPortrait(card, false);
+    refs.vip = BuildPortrait(card, true);
+
+    Node& facts = kit::Column(card, "Facts", place::At(anchor::kRight, {-26, 0}, {kFactsWidth, 350}), 12);
+    refs.nameText = &kit::Label(facts, "Name", kit::Sized(kFactsWidth, 66), kit::type::kTitle.Size(54).OneLine());
+    refs.userIdGameobject = &kit::Row(facts, "UserId", kit::Sized(kFactsWidth, 36), 10);
+    constexpr kit::Style kId = kit::type::kBody.Size(30).FitWidth();
+    refs.userIdLabelText = &kit::Label(*refs.userIdGameobject, "Label", kit::Sized(0, 36), kId, "ID:");
+    refs.userIdText = &kit::Label(*refs.userIdGameobject, "Number", kit::Sized(0, 36), kId.Bold());
+    refs.simple.experienceSlider = kit::Bar(facts, "Experience", kit::Sized(380, 36), kit::BarColor::Green).slider;
+    refs.vip.experienceSlider = kit::Bar(facts, "VipExperience", kit::Sized(380, 36)).slider;
+    refs.vipDaysText = &kit::Label(facts, "VipDays", kit::Sized(kFactsWidth, 38), kit::type::kBody.Size(30).Markup());
+
+    const auto edit = kit::QuietButton(facts, "EditName", kit::Sized(390, 92), "edit");
+    edit.label->style.size = 34;
+    refs.editNameButton = edit.button;
+    texts.txt_editName = edit.label;
+    const auto report = kit::DangerButton(facts, "Report", kit::Sized(330, 92), "report");
+    refs.reportButton = report.button;
+    refs.reportButtonText = report.label;
+}
+
+/// Three aces fan out, and the number comes up under them.
+void BuildGamesPlayed(Node& content, Refs& refs, UserInfoTexts& texts) {
+    constexpr float kFanTime = 0.45F;
+    constexpr float kFanStep = 19;
+    Node& well =
+        kit::Panel(content, "GamesPlayed", place::At(anchor::kTopLeft, {0, -396}, kStatSize), kit::Material::Well)
+            .GetNode();
+    Clip clip{UserInfoPanel::kCardsClip, {}};
+    for (float angle = kFanStep; const char* art : {"cards/clubs_ace", "cards/hearts_ace", "cards/spades_ace"}) {
+        Node& hand = well.AddChild("Hand", place::Centre({0, -50}, {}));
+        kit::Plate(hand, "Card", place::Centre({0, 136}, {112, 160}), art);
+        clip.tracks.push_back(track::Rotation(hand, {{0, 0}, {kFanTime, angle, ease::OutBack}}));
+        angle -= kFanStep;
+    }
+    refs.gamesPlayedText = &kit::Label(well, "Total", place::BottomBand(86, 86, 20), kit::type::kNumber.Size(76));
+    texts.txt_playedGames = &kit::Label(well, "Label", place::BottomBand(48, 40, 12),
+                                        kit::type::kHeading.Size(36).Tint(kit::kGold).OneLine());
+    clip.tracks.push_back(track::Alpha(*refs.gamesPlayedText, {{0, 0}, {0.15F, 0}, {kFanTime, 1}}));
+    refs.cardsAnimation = &well.Add<Animation>();
+    refs.cardsAnimation->AddClip(std::move(clip));
+}
+
+void BuildWinRate(Node& content, Refs& refs, UserInfoTexts& texts) {
+    Node& well = kit::Panel(content, "WinRate", place::At(anchor::kTopRight, {0, -396}, kStatSize), kit::Material::Well)
+                     .GetNode();
+    Node& dial = kit::Plate(well, "Dial", place::Centre({0, 46}, {256, 256}), "social/rate_dial").GetNode();
+    refs.winRateImage = &kit::Plate(dial, "Ring", place::Fill(), "social/rate_ring");
+    refs.winRateImage->fill = Image::Fill::Clockwise;
+    refs.crownRect = &kit::Plate(dial, "Crown", place::Centre({0, 42}, {60, 60}), "table/holder_crown").GetNode();
+    refs.winRateText = &kit::Label(dial, "Percent", place::Centre({0, -20}, {150, 70}), kit::type::kNumber.Size(60));
+    texts.txt_winrate = &kit::Label(well, "Label", place::BottomBand(48, 52, 12),
+                                    kit::type::kHeading.Size(36).Tint(kit::kGold).OneLine());
+    texts.winRateDescription = &kit::Label(well, "Note", place::BottomBand(34, 18, 12), kit::type::kCaption.Size(26));
+}
+
+}  // namespace
+
+void BuildPlayerPanel(Node& parent) {
+    Node& root = kit::Screen(parent, "PlayerPanel", kit::order::kLobbyMenus).root;
+    Refs refs{.menuFadeColor = kit::kShade, .menuFadeColor2 = kit::kShade.WithAlpha(0)};
+    refs.backdropImage = &kit::Wash(root, "Shade", refs.menuFadeColor2);
+    refs.backdropButton = &kit::TapArea(root.AddChild("Backdrop"));
+
+    Node& panel = root.AddChild("Panel", {anchor::kBottomLeft, anchor::kTopLeft, anchor::kLeft, {}, {kPanelWidth, 0}});
+    refs.panelRect = &panel;
+    kit::Shadow(panel);
+    kit::Panel(panel, "Plate", place::Fill({-40, -40, 0, -40}), kit::Material::Walnut).raycastTarget = true;
+    Node& content = panel.AddChild("Content", place::Centre({-4, 0}, kContentSize));
+    // These fill the room that a tall window has to spare.
+    for (const int side : {-1, 1}) kit::Divider(content, place::Centre({0, side * 610}, {520, 36}));
+
+    UserInfoTexts texts;
+    BuildCard(content, refs, texts);
+    BuildGamesPlayed(content, refs, texts);
+    BuildWinRate(content, refs, texts);
+    kit::Panel(content, "Badges", place::BottomBand(228), kit::Material::Well);
+    refs.closeButton = kit::RoundButton(content, "Close", place::Around(anchor::kTopRight, {34, -34}, {96, 96}),
+                                        "close", kit::Tone::Danger)
+                           .button;
+
+    panel.Add<Localization_UserInfo>(texts);
+    root.Add<UserInfoPanel>(refs);
+}
+
+}  // namespace orvenda
