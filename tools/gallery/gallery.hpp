@@ -9,29 +9,33 @@
 
 namespace orvenda::gallery {
 
-/// A client with its language stored and not yet launched, and a camera.
+/// A client with its language stored and not yet launched.
 class Visit : public harness::Client {
 public:
-    Visit(const driver::RunOptions& options, Language visitLanguage, std::string folder);
+    Visit(const driver::RunOptions& options, Language visitLanguage) : Client(options), language(visitLanguage) {
+        StoreLanguage(language);
+    }
 
     const Language language;
+    std::function<void(std::string_view name)> onScreen;
 
-    /// Writes the screen as <name>.<language>.png, and notes what is wrong with it: a text that overflows its box or
-    /// lacks a glyph, a logged exception, too many draw calls.
-    void Shoot(std::string_view name);
-    const std::vector<std::string>& Faults() const { return _faults; }
-
-private:
-    std::string _folder;
-    std::vector<std::string> _faults;
+    /// Says that a screen stands ready, for the gallery to photograph or the benchmark to time.
+    void Shoot(std::string_view name) const { onScreen(name); }
 };
 
 /// A walk past some screens, taken once in each language. A file of screens/ registers it by defining it:
 ///
 ///     const Tour lobby{"lobby", WalkThroughLobby};
 struct Tour {
-    Tour(std::string tourName, std::function<void(Visit&)> tourWalk, bool needsDevelopmentBuild = false);
-    static std::vector<const Tour*>& All();
+    Tour(std::string tourName, std::function<void(Visit&)> tourWalk, bool needsDevelopmentBuild = false)
+        : name(std::move(tourName)), walk(std::move(tourWalk)), isDevelopment(needsDevelopmentBuild) {
+        All().push_back(this);
+    }
+
+    static std::vector<const Tour*>& All() {
+        static std::vector<const Tour*> tours;
+        return tours;
+    }
 
     std::string name;
     std::function<void(Visit&)> walk;

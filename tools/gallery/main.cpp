@@ -1,11 +1,17 @@
 // Renders every screen of the client, in both languages, through the real renderer and without a display.
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <span>
 #include <sstream>
+#include <thread>
 
+#include "gallery/camera.hpp"
 #include "gallery/gallery.hpp"
 
 namespace orvenda::gallery {
@@ -37,32 +43,53 @@ std::optional<Request> ReadRequest(std::span<char*> words) {
     return request;
 }
 
-std::vector<std::string> Take(const Tour& tour, Language language, const Request& request) {
+/// Says whether the tour was without fault.
+bool Take(const Tour& tour, Language language, const Request& request) {
+    bool isFaultless = true;
+    const auto complain = [&isFaultless](std::string_view where, std::string_view fault) {
+        fmt::print("FAULT {}: {}\n", where, fault);
+        isFaultless = false;
+    };
     try {
         std::filesystem::create_directories(request.folder);
-        Visit visit{
-            {.size = request.size, .isSeen = true, .isDevelopmentBuild = tour.isDevelopment}, language, request.folder};
+        Visit visit{{.size = request.size, .isSeen = true, .isDevelopmentBuild = tour.isDevelopment}, language};
+        visit.onScreen = [&](std::string_view name) {
+            const std::string file = fmt::format("{}.{}.png", name, language == Language::Bulgarian ? "bg" : "en");
+            for (const std::string& fault : Photograph(visit.run, request.folder + "/" + file)) complain(file, fault);
+        };
         tour.walk(visit);
-        return visit.Faults();
     } catch (const std::exception& failure) {
-        return {tour.name + ": " + failure.what()};
+        complain(tour.name, failure.what());
     }
+    return isFaultless;
+}
+
+/// Takes a tour in a process of its own, since a process can run only one engine at a time.
+bool StartTaking(const Tour& tour, Language language, const Request& request) {
+    const pid_t child = fork();
+    if (child == 0) std::exit(Take(tour, language, request) ? EXIT_SUCCESS : EXIT_FAILURE);
+    return child > 0;
 }
 
 int TakeTours(const Request& request) {
-    int taken = 0, faults = 0;
+    const unsigned mostAtOnce = std::max(1U, std::thread::hardware_concurrency() / 2);
+    unsigned taken = 0, running = 0, passed = 0;
+    const auto awaitOne = [&] {
+        int status = 0;
+        if (wait(&status) > 0 && status == 0) ++passed;
+        --running;
+    };
     for (const Tour* tour : Tour::All()) {
         if (!tour->name.starts_with(request.only)) continue;
-        ++taken;
         for (const Language language : {Language::English, Language::Bulgarian}) {
-            for (const std::string& fault : Take(*tour, language, request)) {
-                fmt::print("FAULT {}\n", fault);
-                ++faults;
-            }
+            if (running == mostAtOnce) awaitOne();
+            if (StartTaking(*tour, language, request)) ++running;
+            ++taken;
         }
     }
-    fmt::print("{} tours, {} faults\n", taken, faults);
-    return taken > 0 && faults == 0 ? 0 : 1;
+    while (running > 0) awaitOne();
+    fmt::print("{} of {} tours without a fault\n", passed, taken);
+    return taken > 0 && passed == taken ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

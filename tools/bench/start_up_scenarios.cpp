@@ -1,0 +1,160 @@
+// The client beside a bare window with the same renderer. Each sample is a new process with the real services.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <thread>
+
+#include "app/command_line.hpp"
+#include "app/desktop_services.hpp"
+#include "app/folders.hpp"
+#include "app/game.hpp"
+#include "bench/frame_meter.hpp"
+#include "engine/scenes.hpp"
+#include "foundation/build_settings.hpp"
+#include "harness/lobby_steps.hpp"
+#include "harness/table_steps.hpp"
+#include "platform/audio.hpp"
+#include "platform/memory.hpp"
+#include "support/temporary_folder.hpp"
+
+namespace orvenda::bench {
+namespace {
+
+using std::chrono::steady_clock;
+
+constexpr platform::PixelSize kSize{1280, 720};
+constexpr std::chrono::milliseconds kFrameTime{16};
+constexpr int kFramesBetweenPictures = 30;
+
+double SecondsSince(steady_clock::time_point start) {
+    return std::chrono::duration<double>{steady_clock::now() - start}.count();
+}
+
+double ResidentMegabytes() {
+    return static_cast<double>(platform::ResidentBytes()) / 1e6;
+}
+
+double InNewProcess(double (*measure)()) {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) throw std::runtime_error{"no pipe"};
+    double value = 0;
+    if (fork() == 0) {
+        // Without a display the window is drawn off screen; a sound device is not asked for.
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("ALSOFT_DRIVERS", "null", 0);
+        log::EchoToStderr(false);
+        value = measure();
+        _exit(write(ends[1], &value, sizeof value) > 0 ? 0 : 1);
+    }
+    close(ends[1]);
+    const bool hasAnswered = read(ends[0], &value, sizeof value) > 0;
+    close(ends[0]);
+    wait(nullptr);
+    if (!hasAnswered) throw std::runtime_error{"a sample's process failed"};
+    return value;
+}
+
+double Median(double (*measure)()) {
+    std::array<double, 5> samples{};
+    for (double& sample : samples) sample = InNewProcess(measure);
+    std::ranges::sort(samples);
+    return samples[samples.size() / 2];
+}
+
+/// A window that has shown one triangle, for which the renderer has set up all it needs.
+std::unique_ptr<platform::Window> ShowBareWindow(bool offscreen) {
+    auto window = platform::OpenWindow({.size = kSize, .offscreen = offscreen});
+    const auto white = window->CreateTexture({1, 1, {255, 255, 255, 255}});
+    const std::array<platform::Vertex, 3> corners{{{0, 0, 9, 9, 9, 255}, {99, 0, 9, 9, 9, 255}, {0, 99, 9, 9, 9, 255}}};
+    window->Clear();
+    window->Draw(*white, platform::Blend::Normal, corners, std::array{0, 1, 2});
+    window->Present();
+    return window;
+}
+
+/// The program as `main` sets it up, after its first frame.
+struct RealClient {
+    RealClient() {
+        StartGame(engine);
+        Frame();
+    }
+    void Frame() {
+        engine.Update(std::chrono::duration<float>{kFrameTime}.count());
+        engine.Render();
+    }
+
+    TemporaryFolder data;
+    std::string assets = FindAssetFolder("/proc/self/exe");
+    platform::Services services =
+        OpenDesktopServices(CurrentBuild(), {.dataFolder = data.Path(), .windowSize = kSize}, assets);
+    Engine engine{services, {.assetFolder = assets}};
+};
+
+double BareFirstFrame() {
+    const auto start = steady_clock::now();
+    const auto window = ShowBareWindow(false);
+    return SecondsSince(start);
+}
+
+double ClientFirstFrame() {
+    const auto start = steady_clock::now();
+    const RealClient client;
+    return SecondsSince(start);
+}
+
+/// From the wish for the loading scene to the first picture of the main one.
+double MainLoad() {
+    RealClient client;
+    const auto start = steady_clock::now();
+    Scenes::Current().Load(scene::kLoading);
+    for (auto due = start; !Scenes::Current().IsLoaded(scene::kMain); due += kFrameTime) {
+        std::this_thread::sleep_until(due);
+        client.Frame();
+    }
+    return SecondsSince(start);
+}
+
+double BareMemory() {
+    const auto window = ShowBareWindow(true);
+    return ResidentMegabytes();
+}
+
+/// With the stand-in in the same process, and every screen on the way drawn.
+double MemoryAtTheTable() {
+    harness::Client client{{.size = kSize, .isSeen = true}};
+    client.run.services.audio = platform::OpenAudio(FindAssetFolder("/proc/self/exe") + "/sounds");
+    client.server.MakeMe(standin::Profile::Regular);
+    client.run.beforeFrame = [&client, frames = 0](float seconds) mutable {
+        client.link.Step(seconds);
+        if (++frames % kFramesBetweenPictures == 0) client.run.GetEngine().Render();
+    };
+    harness::SignIn(client);
+    harness::EnterRoom(client, "micro");
+    harness::PlayUntil(client, [](const standin::TableView& view) { return view.trick.size() == 3; });
+    return ResidentMegabytes();
+}
+
+void MeasureFirstFrame(benchmark::State& state) {
+    const double bare = Median(BareFirstFrame), client = Median(ClientFirstFrame);
+    state.SetIterationTime(client);
+    state.counters["bare_ms"] = bare * 1000;
+    state.counters["ratio"] = client / bare;
+}
+
+void MeasureMemory(benchmark::State& state) {
+    const double bare = InNewProcess(BareMemory);
+    state.SetIterationTime(0);
+    state.counters["bare_mb"] = bare;
+    state.counters["above_bare_mb"] = InNewProcess(MemoryAtTheTable) - bare;
+}
+
+// They run ahead of the others, whose memory and warm caches a forked process would inherit.
+const bool firstFrame = AddScenario("start-up/first-frame", MeasureFirstFrame);
+const bool mainLoad = AddScenario("start-up/main", [](auto& state) { state.SetIterationTime(Median(MainLoad)); });
+const bool memory = AddScenario("start-up/memory-at-the-table", MeasureMemory);
+
+}  // namespace
+}  // namespace orvenda::bench

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "driver/run.hpp"
+
+namespace orvenda::gallery {
+
+/// Writes the screen to a PNG file, and says what is wrong with it: a text that overflows its box or lacks a glyph, a
+/// logged exception, too many draw calls.
+std::vector<std::string> Photograph(driver::Run& run, const std::filesystem::path& file);
+
+}  // namespace orvenda::gallery
