@@ -10,6 +10,9 @@
 namespace orvenda {
 namespace {
 
+/// Of a unit square. A node turned edge-on keeps less than this from rounding, and must not take a tap with it.
+constexpr float kLeastArea = 1e-6F;
+
 constexpr std::array<Vec2, 4> kRectangleOutline{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 
 /// Anticlockwise, as fractions of a rectangle's sides.
@@ -75,7 +78,7 @@ void ViewList::Walk(const Node& node, Item state) {
     }
     state.toCanvas = state.toCanvas * node.PoseWithin(state.rect);
     state.rect = node.RectWithin(state.rect);
-    if (!std::isnormal(state.toCanvas.Determinant())) return;
+    if (!(std::abs(state.toCanvas.Determinant()) > kLeastArea)) return;
 
     for (Surface* surface : node._surfaces) {
         state.surface = surface;

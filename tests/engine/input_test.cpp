@@ -48,6 +48,10 @@ TEST_F(Input, TapLandsOnWhatLiesOnTop) {
     under.rotation = 45;
     EXPECT_EQ(TapAt({130, 0}), "under");
     EXPECT_EQ(TapAt({90, 90}), "");
+
+    group.interactable = true;
+    under.turn = 90;
+    EXPECT_EQ(TapAt({}), "over") << "the other is edge-on";
 }
 
 TEST_F(Input, PressIsNoClickWhenItLeavesOrIsInterruptedOrBecomesADrag) {
