@@ -53,6 +53,8 @@ public:
     void Update_Distance(float d, float max_d) override;
 
     void OnPointerDown(const PointerEvent& event) override;
+    /// A mouse stays over the tile when it lets go.
+    void OnPointerUp(const PointerEvent&) override { SetPressed(false); }
     void OnPointerExit(const PointerEvent&) override { SetPressed(false); }
 
 private:

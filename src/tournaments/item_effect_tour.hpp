@@ -49,6 +49,8 @@ public:
     void Update_Distance(float d, float max_d) override;
 
     void OnPointerDown(const PointerEvent& event) override;
+    /// A mouse stays over the card when it lets go.
+    void OnPointerUp(const PointerEvent& event) override { OnPointerExit(event); }
     void OnPointerExit(const PointerEvent& event) override;
 
 private:

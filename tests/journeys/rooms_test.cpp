@@ -1,13 +1,18 @@
+#include "engine/camera.hpp"
 #include "engine/clock.hpp"
+#include "engine/event_system.hpp"
+#include "engine/ui/text.hpp"
 #include "harness/lobby_steps.hpp"
 #include "journeys/journey.hpp"
 #include "lobby/menu_manager.hpp"
+#include "localisation/language_manager.hpp"
 #include "net/front_end_manager.hpp"
 
 namespace orvenda {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 
 constexpr int kFindRoom = 1;
@@ -101,6 +106,32 @@ TEST_F(Rooms, ALockedRoomRattlesAndAsksForNothingUntilItsLevelIsReached) {
     EXPECT_FALSE(player.Sees("big/Lock"));
     EXPECT_THAT(player.TextOf("big/Cost"), HasSubstr("BET 5500 - WIN 10000"));
     EXPECT_TRUE(player.CanTap("Strip/big"));
+}
+
+TEST_F(Rooms, ATileSpringsBackWhenTheMouseLetsGoWithoutLeavingIt) {
+    using Phase = platform::PointerInput::Phase;
+    OpenRooms();
+    const Node& picture = player.Find("training/Window/Picture");
+    const auto mouse = [this](Phase phase, float x) {
+        const Vec2 pixel = Camera::CanvasToScreen()(Vec2{x, 0});
+        EventSystem::Current().Take(platform::PointerInput{.phase = phase, .x = pixel.x, .y = pixel.y});
+        run.Wait(0.2);
+    };
+    mouse(Phase::Down, 0);
+    ASSERT_LT(picture.scale.x, 1);
+    mouse(Phase::Move, -50);
+    mouse(Phase::Up, -50);
+    EXPECT_EQ(picture.scale.x, 1);
+}
+
+TEST_F(Rooms, StakesThatNeedTwoLinesBreakBetweenBetAndWin) {
+    OpenRooms();
+    harness::CentreRoom(client, "micro");
+    LanguageManager::SetLanguage(Language::Bulgarian);
+    run.Wait(0.1);
+    EXPECT_THAT(player.Find("micro/Cost").Get<Text>()->Lines(),
+                ElementsAre(EndsWith(" ЗАЛАГАНЕ 550"), EndsWith(" ПЕЧЕЛБА 1000")));
+    EXPECT_THAT(player.TextOf("micro/Cost"), testing::Not(HasSubstr("-")));
 }
 
 TEST_F(Rooms, ATapLeadsToTheTableAndLeavingLeadsBack) {

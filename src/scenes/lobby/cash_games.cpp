@@ -8,6 +8,7 @@
 #include "scenes/kit/kit.hpp"
 #include "scenes/lobby/carousel_view.hpp"
 #include "scenes/lobby/lobby_scene.hpp"
+#include "scenes/lobby/stakes_label.hpp"
 
 namespace orvenda {
 namespace {
@@ -64,14 +65,15 @@ void AddLabels(Node& tile, const RoomLook& room, Item_Effect::Refs& refs) {
     refs.text2 =
         &kit::Label(tile, "Name", place::At(anchor::kTop, {0, -4}, {312, 44}), kit::type::kHeading.Size(32).OneLine());
 
-    const Placement costLine = place::At(anchor::kBottom, {0, 50}, {316, 70});
-    const kit::Style costStyle = kit::type::kBody.Size(28).Bold();
+    const Placement costLine = place::At(anchor::kBottom, {0, 48}, {316, 66});
+    const kit::Style costStyle = kit::type::kBody.Size(26).Bold();
     refs.text = &kit::Label(tile, "Cost", costLine, costStyle);
     refs.text->AddIcon("chip", kit::ChipSprite(room.chip, 60));
+    StackLongStakes(*refs.text, "chip  ");
     refs.textUnlock = &kit::Label(tile, "Unlock", costLine, costStyle.Tint(kit::kGold));
     refs.totalScoreText =
-        &kit::Label(tile, "Score", place::At(anchor::kBottom, {0, 20}, {300, 34}), kit::type::kBody.Size(26).OneLine());
-    refs.img_chip = &kit::Artwork(tile, "Chip", place::Around(anchor::kBottom, {0, -3}, {26, 26}), "");
+        &kit::Label(tile, "Score", place::At(anchor::kBottom, {0, 18}, {300, 34}), kit::type::kBody.Size(26).OneLine());
+    refs.img_chip = &kit::Artwork(tile, "Chip", place::Around(anchor::kBottom, {0, -9}, {26, 26}), "");
     refs.img_chip->sprite = kit::ChipSprite(room.chip);
 }
 

@@ -37,7 +37,7 @@ Node& TabPanel(Node& parent) {
 }  // namespace
 
 TournamentGameList& BuildTournamentGameList(Node& parent) {
-    const auto dialog = TournamentDialog(parent, "TournamentGameList", {1660, 930}, false);
+    const auto dialog = TournamentDialog(parent, "TournamentGameList", kGameListSize, false);
     const auto about = kit::RoundButton(dialog.panel, "About", place::Around(anchor::kTopLeft, {22, -22}, {96, 96}),
                                         "info", kit::Tone::Primary);
 

@@ -6,6 +6,9 @@
 /// What several of the tournament screens show.
 namespace orvenda {
 
+/// Also the size of the choice of a room, which opens over the game list and must cover its title.
+inline constexpr Vec2 kGameListSize{1660, 930};
+
 /// A hidden dialog with a title plate and a close button.
 kit::DialogParts TournamentDialog(Node& parent, std::string name, Vec2 size, bool hasFooter = true);
 

@@ -1,5 +1,6 @@
 // The choice of a room for a tournament game.
 #include "localisation/binders/tournament_binders.hpp"
+#include "scenes/lobby/stakes_label.hpp"
 #include "scenes/tournaments/tournament_pieces.hpp"
 #include "scenes/tournaments/tournament_scene.hpp"
 #include "tournaments/tournament_game_pick.hpp"
@@ -8,7 +9,7 @@ namespace orvenda {
 namespace {
 
 /// The tiles are the lobby's room cards, this much larger.
-constexpr float kZoom = 1.3F;
+constexpr float kZoom = 1.44F;
 constexpr Vec2 kTileSize = Vec2{340, 420} * kZoom;
 
 struct RoomTile {
@@ -24,8 +25,9 @@ RoomTile BuildRoom(Node& row, const std::string& type) {
     Image& picture = kit::Artwork(face, "Picture", place::At(anchor::kTop, {0, -62 * kZoom}, Vec2{308, 231} * kZoom),
                                   "lobby/room_" + type);
     Text& name =
-        kit::Label(face, "Name", place::TopBand(60, 14, 22), kit::type::kHeading.Size(40).OneLine().Tint(kit::kGold));
-    Text& stakes = kit::Label(face, "Stakes", place::BottomBand(104, 28, 40), kit::type::kBody.Size(36).Bold());
+        kit::Label(face, "Name", place::TopBand(66, 16, 24), kit::type::kHeading.Size(44).OneLine().Tint(kit::kGold));
+    Text& stakes = kit::Label(face, "Stakes", place::BottomBand(116, 31, 40), kit::type::kBody.Size(40).Bold());
+    StackLongStakes(stakes);
     return {{.button = tile.button, .betWinText = &stakes, .images = {&frame, &picture}}, &name};
 }
 
@@ -35,7 +37,7 @@ RoomTile BuildHigherRoom(Node& row, const std::string& type) {
     Node& picture = room.refs.images.back()->GetNode();
     room.refs.lock = &Padlock(picture);
     room.refs.lock->anchoredPosition.y = 16;
-    room.points = kit::RibbonBanner(picture, "Bonus", place::Around(anchor::kBottom, {0, 16}, {280, 66}),
+    room.points = kit::RibbonBanner(picture, "Bonus", place::Around(anchor::kBottom, {0, 16}, {310, 72}),
                                     {.cloth = kit::Cloth::Yellow})
                       .caption;
     return room;
@@ -44,7 +46,7 @@ RoomTile BuildHigherRoom(Node& row, const std::string& type) {
 }  // namespace
 
 TournamentGamePick& BuildTournamentGamePick(Node& parent) {
-    const auto dialog = TournamentDialog(parent, "TournamentGamePick", {1540, 840});
+    const auto dialog = TournamentDialog(parent, "TournamentGamePick", kGameListSize);
     Node& row = kit::Row(dialog.body, "Rooms", place::Fill(), 32);
     const RoomTile micro = BuildRoom(row, "micro");
     const RoomTile big = BuildHigherRoom(row, "big");
