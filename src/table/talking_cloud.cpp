@@ -18,6 +18,7 @@ constexpr float kShadowDelay = 0.7F * kShowTime;
 constexpr float kContentFadeInTime = 0.25F;
 constexpr float kCloudHideDelay = 1;
 constexpr float kContentFadeOutTime = 0.15F;
+constexpr float kDisplaceTime = 0.25F;
 
 constexpr float kStartRotation = 52.98F;
 constexpr Vec2 kFoldedSize{0, -50};
@@ -67,6 +68,7 @@ void TalkingCloud::showCloud(bool isWord, bool autohide) {
     _isShown = true;
     Node& pivot = *_refs.cloudParentRect;
     pivot.sizeDelta = isWord ? SizeOf(*_refs.talkText) : _refs.cardTypeImage->GetNode().Size();
+    Displace(pivot.sizeDelta.x / 2 + _refs.displacedClearance);
     pivot.rotation = kStartRotation;
     _refs.cloudRect->sizeDelta = kFoldedSize;
     _refs.canvasGroup->alpha = 0;
@@ -100,6 +102,13 @@ void TalkingCloud::Clear() {
     _refs.canvasGroup->alpha = 0;
     _tempTalk.clear();
     _isShown = false;
+    Displace(0);
+}
+
+void TalkingCloud::Displace(float x) const {
+    if (!_refs.displaced) return;
+    tween::Kill(*_refs.displaced);
+    tween::AnchoredX(*_refs.displaced, x, kDisplaceTime);
 }
 
 }  // namespace orvenda

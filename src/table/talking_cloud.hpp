@@ -24,6 +24,9 @@ public:
         CanvasGroup* canvasGroup = nullptr;
         bool isTopPlayer = false;                  ///< Its cloud grows downwards.
         PerContract<TalkButton> cardTypeButton{};  ///< The bidding menu's contracts.
+        /// Optional: what rests in the cloud's place, at an anchored x of 0, and steps to its right while it is shown.
+        Node* displaced = nullptr;
+        float displacedClearance = 0;  ///< How far it steps beyond the end of what is said.
     };
 
     explicit TalkingCloud(Refs refs) : _refs{std::move(refs)} {}
@@ -41,6 +44,7 @@ public:
 private:
     void OnCreate() override { Clear(); }
     void showCloud(bool isWord, bool autohide);
+    void Displace(float x) const;
 
     Refs _refs;
     std::string _tweenId = "cloud" + std::to_string(_refs.id);

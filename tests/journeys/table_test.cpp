@@ -197,9 +197,10 @@ TEST_F(AtTheTable, ThePlayerRedoublesAndDeclares) {
     EXPECT_EQ(ReadTable().trumps, "abcde");
     EXPECT_EQ(player.TextOf("BottomSeat/Cloud"), "100");
     EXPECT_TRUE(player.Sees("RightSeat/ContraSign"));
-    EXPECT_FALSE(player.Find("BottomSeat/RecontraSign")
-                     .CanvasBounds()
-                     .Overlaps(player.Find("BottomSeat/Contract/Pill").CanvasBounds()));
+    const Rect marker = player.Find("BottomSeat/Contract/Pill").CanvasBounds();
+    for (const char* neighbour : {"BottomSeat/RecontraSign", "BottomSeat/Cloud/Body"}) {
+        EXPECT_FALSE(player.Find(neighbour).CanvasBounds().Overlaps(marker)) << neighbour;
+    }
 }
 
 TEST_F(AtTheTable, AKilledClientComesBackIntoTheBidding) {

@@ -58,7 +58,7 @@ Node* Spot(Node& parent, std::string name, Vec2 point, Vec2 offset) {
 
 /// `outward` points from the middle of the table to the seat's `edge`; its declarations stop `inset` short of that.
 User::Spots BuildSpots(Node& layer, std::string name, Vec2 edge, Vec2 outward, float trickReach, float inset) {
-    constexpr float kBeyondEdge = 320;
+    constexpr float kBeyondEdge = 460;  // Hides the longest declaration while it waits for its turn.
     Node& spots = layer.AddChild(std::move(name));
     return {.cardFromPositionTransform = Spot(spots, "Won", anchor::kCentre, outward * kOutOfSight),
             .cardToPositionTransform = Spot(spots, "Played", anchor::kCentre, kTrickCentre + outward * trickReach),

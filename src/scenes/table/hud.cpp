@@ -92,7 +92,7 @@ ScoresParts BuildScores(Node& hud) {
 }
 
 GameMenuManager::LastTrick BuildLastTrick(Node& hud) {
-    Node& panel = Sliding(hud, "LastTrick", anchor::kTopRight, {-126, 0}, kLastTrickSize);
+    Node& panel = Sliding(hud, "LastTrick", anchor::kTopRight, {-118, 0}, kLastTrickSize);
     kit::Panel(panel, "Plate", place::Fill(kHanging), kit::Material::Walnut);
     Node& window = panel.AddChild("Window", place::Fill({6, 0, 6, 14}));
     window.Add<Mask>();

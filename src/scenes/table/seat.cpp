@@ -111,9 +111,8 @@ Animation& BuildWave(Node& parent) {
     return wave;
 }
 
-User::Signs BuildSigns(Node& root, Node& content, Vec2 at) {
+User::Signs BuildSigns(Node& signs, Node& content) {
     constexpr Placement kMedal = place::Centre({}, {92, 92});
-    Node& signs = root.AddChild("Signs", place::Centre(at, {}));
     signs.SetScale(1.1F);
     Node& doubles = signs.AddChild("Doubled");
     Node& holder = signs.AddChild("ContractHolder", place::Centre({-GameMenuManager::kTalkedViewX, 0}, {}));
@@ -135,8 +134,10 @@ User::Signs BuildSigns(Node& root, Node& content, Vec2 at) {
     };
 }
 
-TalkingCloud& BuildCloud(Node& root, const SeatSetup& setup) {
+/// The player's corner has one place for both the cloud and the `signs`, so there the signs make way.
+TalkingCloud& BuildCloud(Node& root, const SeatSetup& setup, Node& signs) {
     constexpr float kTailOverhang = 7;
+    constexpr float kSignsClearance = 150;
     const Surroundings& around = SurroundingsOf(setup.location);
     const bool isTop = setup.location == Location::Top;
     Node& cloud = root.AddChild("Cloud", place::Centre(around.cloud, {}));
@@ -160,6 +161,8 @@ TalkingCloud& BuildCloud(Node& root, const SeatSetup& setup) {
         .canvasGroup = &cloud.Add<CanvasGroup>(),
         .isTopPlayer = isTop,
         .cardTypeButton = setup.contracts,
+        .displaced = setup.location == Location::Bottom ? &signs : nullptr,
+        .displacedClearance = kSignsClearance,
     });
 }
 
@@ -226,8 +229,9 @@ SeatParts BuildSeat(Node& parent, const SeatSetup& setup) {
     refs.username = &BuildNamePlate(content);
     refs.levelBadge = BuildLevelBadge(content);
     refs.giftButton = &BuildGiftButton(content);
-    refs.signs = BuildSigns(root, content, around.signs);
-    refs.talkingCloud = &BuildCloud(root, setup);
+    Node& signs = root.AddChild("SignsPlace", place::Centre(around.signs, {})).AddChild("Signs");
+    refs.signs = BuildSigns(signs, content);
+    refs.talkingCloud = &BuildCloud(root, setup, signs);
 
     GameMenuManager::OwnSeat ownSeat;
     if (setup.location == Location::Bottom) {
