@@ -94,7 +94,7 @@ void Card::ResetCard() {
 }
 
 void Card::OnPointerEnter(const PointerEvent&) {
-    if (!interactable || _played) return;
+    if (!CanBeChosen() || _played) return;
     tween::Kill(*_refs.container);
     tween::LocalY(*_refs.container, kRaiseHeight, kRaiseTime).Ease(ease::OutExpo);
     _refs.container->sizeDelta = kRaisedSize;
@@ -112,11 +112,11 @@ void Card::OnPointerExit(const PointerEvent&) {
 }
 
 void Card::OnPointerDown(const PointerEvent&) {
-    if (interactable) PlayCard();
+    if (CanBeChosen()) PlayCard();
 }
 
 void Card::OnDrop(const PointerEvent&) {
-    if (interactable && _entered) PlayCard();
+    if (CanBeChosen() && _entered) PlayCard();
 }
 
 void Card::PlayCard() {

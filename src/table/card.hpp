@@ -68,6 +68,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// The leader's turn begins while the last cards still lie face down, and none may be played unseen.
+    bool CanBeChosen() const { return interactable && !IsFaceDown(); }
     void PlayCard();
 
     Refs _refs;

@@ -186,6 +186,7 @@ void User::ReceiveGift(int giftId, Vec2 from) {
 }
 
 void User::OnGiftButton() const {
+    if (_level == 0 && !_isBot) return;  // An empty seat's id is still that of the last game's player.
     if (FrontEndManager::instance->CurrentYellowChips() != 0) GameMenuManager::Instance()->ShowGiftPanel(id);
 }
 

@@ -148,6 +148,13 @@ TEST_F(AmongPeople, GoldIsTakenOnlyWhenTheServerConfirms) {
     EXPECT_EQ(Account::yellow, 2);
 }
 
+TEST_F(AmongPeople, AnEmptySeatTakesNoGift) {
+    SitDown();
+    Table().StartWaiting("micro", false, false);
+    Tap({"RightSeat/Gift"});
+    EXPECT_FALSE(player.Sees("GiftSheet"));
+}
+
 TEST_F(AmongPeople, SeveralGiftsTakeTurnsAndANewOneFliesInFromItsSender) {
     me.gifts = {kRose, kCoffee};
     SitDown();

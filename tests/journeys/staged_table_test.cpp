@@ -99,7 +99,9 @@ TEST_F(StagedTable, ABiddingQuickerThanTheDealLeavesTheLeaderAWholePlayableHand)
     table.CardsForPlayer({.cards = Cards("dsF"), .lastIndices = {3, 6, 7}, .animate = true, .isBazar = true});
     table.ValidCards(Cards("a"));
     table.AnnouncementOffer(Cards("qrs"));
-    run.Wait(7.5);
+    run.Wait(2.4);
+    player.Tap("Cards/F");  // Still face down, so it stays in the hand.
+    run.Wait(5.1);
 
     const harness::TableOnScreen seen = ReadTable();
     EXPECT_EQ(seen.hand, "abcdqrsF");
