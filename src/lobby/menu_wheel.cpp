@@ -72,10 +72,9 @@ Routine MenuManager::FromSubmenu2ToSubmenu1() {
 
 void MenuManager::onWheelRewardStart(int count) {
     tween::AnchoredY(_refs.upperPanelCanvas->GetNode(), 0, kOpenTime).Ease(ease::InExpo);
-    const std::optional<ChipType> chipType = ChipsOf(_refs.wheelController->Get_Target_Type());
-    if (chipType && count != 0) {
+    if (count != 0) {
         SwitchMenuElement(menu::kGamePick);
-        chips::CountUp(chips::Owe(*chipType, count), menu::kCountUpTime).Delay(kPrizeDelay);
+        chips::CountUp(_refs.wheelController->Prize(), menu::kCountUpTime).Delay(kPrizeDelay);
     } else {
         StartRoutine(FrontEndManager::instance->get_getGameConfig());
         SwitchMenuElement(menu::kBuyChips);

@@ -90,6 +90,9 @@ void Wheel_Controller::Stop() {
     _refs.stopButton->interactable = false;
     _refs.StopBtnAnim->Play(wheel_clip::kPressed);
     PutOutButtonGlow();
+    // The server grants the prize with this report, so totals that arrive before the chest is opened hold it already.
+    const std::optional<ChipType> chipType = ChipsOf(Get_Target_Type());
+    _prize = chipType ? chips::Owe(*chipType, Get_Target_Value_Int()) : chips::Grant{};
     FrontEndManager::instance->post_sendWheelRolled();
     SoundManager::instance->PlaySingle(sfx::kWheelClick);
     SoundManager::instance->PitchLoopSound(_endTime);

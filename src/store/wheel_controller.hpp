@@ -86,6 +86,8 @@ public:
     const std::string& Get_Target_Value_String() const { return _data.labels.at(_data.segment); }
     /// 0 when the winning text is not an integer.
     int Get_Target_Value_Int() const;
+    /// The chips of the last spin, which are owed from its STOP.
+    chips::Grant Prize() const { return _prize; }
     int DiscountMultiplier() const { return _data.discountMultiplier; }
     /// In milliseconds.
     std::int64_t DiscountTimeOut() const { return _data.discountTime; }
@@ -107,6 +109,7 @@ private:
 
     Refs _refs;
     WheelData _data;
+    chips::Grant _prize;
     float _callbackTimer = 0;
     float _arrowRestX = 0;
 
