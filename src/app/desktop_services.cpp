@@ -41,7 +41,7 @@ platform::Services OpenDesktopServices(const BuildSettings& settings, const Comm
     services.webSockets = MakeWebSocketClient({.caFile = settings.caFile});
     services.pinger = MakePinger();
     services.sandbox = std::make_unique<Sandbox>();
-    services.signIn = settings.sandbox ? MakeSimulatedSignIn(*services.sandbox, *services.secrets)
+    services.signIn = settings.sandbox ? MakeSimulatedSignIn(*services.sandbox, *services.secrets, *services.device)
                                        : MakeUnavailableSignIn(*services.device);
     services.purchases = settings.sandbox ? MakeSimulatedPurchases(*services.sandbox, *services.preferences)
                                           : std::make_unique<UnavailablePurchaseService>();

@@ -27,9 +27,7 @@ constexpr FixedText kSignInMessage{"No real account is used. How should {} answe
 constexpr FixedText kApprove{"Approve", "Одобри"};
 constexpr FixedText kCancel{"Cancel", "Отказ"};
 constexpr FixedText kFail{"Fail", "Грешка"};
-constexpr FixedText kShareTitle{"Share on {}", "Споделяне във {}"};
-constexpr FixedText kShareMessage{"{}\nNothing is really posted.", "{}\nНищо не се публикува наистина."};
-constexpr FixedText kShare{"Share", "Сподели"};
+constexpr FixedText kShared{"Simulation, nothing is posted: {}", "Симулация, нищо не се публикува: {}"};
 
 std::string Filled(const FixedText& text, std::string_view value) {
     return fmt::format(fmt::runtime(text()), value);
@@ -63,8 +61,9 @@ private:
 
 class SimulatedProvider final : public KitlessProvider {
 public:
-    SimulatedProvider(platform::Sandbox& sandbox, platform::Secrets& secrets, std::string name, std::string userId)
-        : _sandbox(sandbox), _secrets(secrets), _name(std::move(name)), _userId(std::move(userId)) {}
+    SimulatedProvider(platform::Sandbox& sandbox, platform::Secrets& secrets, platform::Device& device,
+                      std::string name, std::string userId)
+        : _sandbox(sandbox), _secrets(secrets), _device(device), _name(std::move(name)), _userId(std::move(userId)) {}
 
     void SignIn(const std::vector<std::string>&, platform::SignInCallback onDone) override {
         const std::array<SignInResult, 3> results{{
@@ -81,16 +80,12 @@ public:
     /// As with the real one, a player stays signed in to Facebook from one run to the next.
     std::optional<std::string> AccessToken() const override { return _secrets.Get(platform::kFbAccessTokenKey); }
 
-    void Share(const std::string& text) override {
-        _sandbox.Ask({.title = Filled(kShareTitle, _name),
-                      .message = Filled(kShareMessage, text),
-                      .outcomes = {kShare(), kCancel()},
-                      .onPicked = [](std::size_t) {}});
-    }
+    void Share(const std::string& text) override { _device.ShowToast(Filled(kShared, text)); }
 
 private:
     platform::Sandbox& _sandbox;
     platform::Secrets& _secrets;
+    platform::Device& _device;
     const std::string _name;
     const std::string _userId;
 };
@@ -103,9 +98,10 @@ std::unique_ptr<platform::SignInProviders> MakeUnavailableSignIn(platform::Devic
         platform::SignInProviders{make(kGoogle), make(kFacebook), make(kVK), make(kApple)});
 }
 
-std::unique_ptr<platform::SignInProviders> MakeSimulatedSignIn(platform::Sandbox& sandbox, platform::Secrets& secrets) {
+std::unique_ptr<platform::SignInProviders> MakeSimulatedSignIn(platform::Sandbox& sandbox, platform::Secrets& secrets,
+                                                               platform::Device& device) {
     const auto make = [&](const char* name, const char* userId) {
-        return std::make_unique<SimulatedProvider>(sandbox, secrets, name, userId);
+        return std::make_unique<SimulatedProvider>(sandbox, secrets, device, name, userId);
     };
     return std::make_unique<platform::SignInProviders>(platform::SignInProviders{
         make(kGoogle, "sandy@example.com"), make(kFacebook, ""), make(kVK, "1001"), make(kApple, "sandy.box")});

@@ -17,6 +17,7 @@ class Secrets;
 std::unique_ptr<platform::SignInProviders> MakeUnavailableSignIn(platform::Device& device);
 
 /// Each asks the player whether to approve, cancel or fail. An approval vouches for a made-up account, always the same.
-std::unique_ptr<platform::SignInProviders> MakeSimulatedSignIn(platform::Sandbox& sandbox, platform::Secrets& secrets);
+std::unique_ptr<platform::SignInProviders> MakeSimulatedSignIn(platform::Sandbox& sandbox, platform::Secrets& secrets,
+                                                               platform::Device& device);
 
 }  // namespace orvenda

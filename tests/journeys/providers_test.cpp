@@ -10,7 +10,7 @@ namespace {
 using Providers = Journey;
 
 TEST_F(Providers, ASimulatedSignInIsCancelledThenApprovedAndRemembered) {
-    run.services.signIn = MakeSimulatedSignIn(*run.services.sandbox, *run.services.secrets);
+    run.services.signIn = MakeSimulatedSignIn(*run.services.sandbox, *run.services.secrets, *run.services.device);
     client.LaunchInto(scene::kMain);
     ASSERT_TRUE(run.WaitUntil([&] { return player.CanTap("Login/Google"); }));
     EXPECT_FALSE(player.CanTap("Login/Apple"));

@@ -4,13 +4,16 @@
 
 #include "engine/animation.hpp"
 #include "engine/clock.hpp"
+#include "fakes/device.hpp"
 #include "foundation/account.hpp"
 #include "foundation/scene_flow/scene_names.hpp"
+#include "foundation/settings.hpp"
 #include "harness/lobby_steps.hpp"
 #include "harness/reward_steps.hpp"
 #include "journeys/journey.hpp"
 #include "lobby/pop_ups.hpp"
 #include "net/front_end_manager.hpp"
+#include "net/sign_in_providers.hpp"
 #include "platform/preferences.hpp"
 #include "store/wheel_controller.hpp"
 #include "store/wheel_parts.hpp"
@@ -79,6 +82,11 @@ TEST_F(Rewards, DayAfterDayTheWheelRestsOnTheServersSectorAndPaysItsPrize) {
         harness::SpinWheel(client, spin.seconds);
         EXPECT_NEAR(DegreesFromPointer(spin.sector), 6.5, 3.6);
         EXPECT_EQ(Rolls(), ++rolls);
+        if (rolls % 2 == 0) {
+            // These totals hold the prize already, which must not be counted twice.
+            FrontEndManager::instance->post_userInfo(false, 0);
+            run.Wait(0.5);
+        }
 
         player.Tap("WheelPopUp/Claim");
         EXPECT_FALSE(Player::CanTap("WheelPopUp/Claim"));
@@ -165,6 +173,17 @@ TEST_F(Rewards, ALevelUpCountsItsLevelsAndPaysFromAChestThatCanBeUsedAgain) {
     EXPECT_THAT(Watch("LevelUp/RewardChest", 9), ElementsAre("5500", "220", "9"));
     EXPECT_FALSE(Player::Sees("LevelUp"));
     ExpectCountersAsOnTheServer();
+}
+
+TEST_F(Rewards, AFacebookPlayerSharesALevelAndTheSandboxAnswersWithAToast) {
+    run.services.signIn = MakeSimulatedSignIn(*run.services.sandbox, *run.services.secrets, *run.services.device);
+    harness::SignIn(client);
+    Settings::authType = Settings::AuthorizationType::FB;
+    GainLevels(1);
+    player.TapWhenReady("LevelUp/Share");
+    EXPECT_THAT(dynamic_cast<fakes::Device&>(*run.services.device).toasts,
+                ElementsAre("Simulation, nothing is posted: You have reached 19 level!"));
+    EXPECT_TRUE(Player::CanTap("LevelUp/OK"));
 }
 
 TEST_F(Rewards, LevelsGainedWhileAwayAreCelebratedAfterTheSignIn) {

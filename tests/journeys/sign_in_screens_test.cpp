@@ -56,7 +56,7 @@ TEST_F(SigningIn, TheButtonsStayUsableWhileTheServerIsDown) {
 }
 
 TEST_F(SigningIn, AnAutomaticSignInThatItsProviderRefusesLeavesTheChoiceToThePlayer) {
-    run.services.signIn = MakeSimulatedSignIn(*run.services.sandbox, *run.services.secrets);
+    run.services.signIn = MakeSimulatedSignIn(*run.services.sandbox, *run.services.secrets, *run.services.device);
     client.LaunchInto(scene::kMain);
     Settings::SetAuthType(Settings::AuthorizationType::Native);
     client.LaunchInto(scene::kMain);

@@ -147,7 +147,7 @@ TEST_F(SigningIn, AnUnavailableProviderSaysSoAndLeavesTheButtonsInReach) {
 }
 
 TEST_F(SigningIn, ASimulatedFacebookAsksUntilItIsApproved) {
-    services.signIn = MakeSimulatedSignIn(*services.sandbox, *services.secrets);
+    services.signIn = MakeSimulatedSignIn(*services.sandbox, *services.secrets, *services.device);
     for (const std::size_t outcome : {1, 2, 0}) {
         StartAs(Kind::FB);
         EXPECT_THAT(Http().requests, IsEmpty());

@@ -7,7 +7,7 @@ namespace {
 
 void Walk(Visit& visit) {
     platform::Services& services = visit.run.services;
-    services.signIn = MakeSimulatedSignIn(*services.sandbox, *services.secrets);
+    services.signIn = MakeSimulatedSignIn(*services.sandbox, *services.secrets, *services.device);
     visit.LaunchInto(scene::kMain);
     visit.run.Wait(2);
     visit.player.TapWhenReady("Login/Facebook");
