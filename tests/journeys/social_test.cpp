@@ -16,6 +16,7 @@
 #include "table/social/gift_panel.hpp"
 #include "table/social/user_info_panel.hpp"
 #include "table/user.hpp"
+#include "tournaments/badges/badge.hpp"
 
 namespace orvenda {
 namespace {
@@ -249,6 +250,39 @@ TEST_F(AmongPeople, EachOtherPersonIsReportedOnce) {
     Tap({"BottomSeat/Avatar", "AvatarMenu/Profile"});
     EXPECT_EQ(player.TextOf("PlayerPanel/Name"), me.name);
     EXPECT_FALSE(player.Sees("PlayerPanel/Report"));
+}
+
+TEST_F(AmongPeople, TheStripHoldsItsOwnersBadgesAndLeadsToThemOnlyFromTheLobby) {
+    const auto centredLevel = [&] {
+        const auto items = player.FindAll("PlayerPanel/Item");
+        int level = 0;
+        (*std::ranges::max_element(items, {}, [](const Node* item) { return item->scale.x; }))->Visit([&](Node& node) {
+            if (const auto* badge = node.Get<Badge>(); badge && node.IsActive()) level = badge->Level();
+        });
+        return level;
+    };
+    const auto tapCentred = [&] {
+        player.TapAt(player.Find("PlayerPanel/BadgeStrip").CanvasBounds().Centre());
+        run.Wait(1.5);
+    };
+    SitDown();
+    UserInfoPanel::ShowUserPanel({.userId = -1, .badgeLevels = {{"luckyThree", 2}}});
+    run.Wait(0.6);
+    EXPECT_EQ(centredLevel(), 2);
+    tapCentred();
+    ASSERT_TRUE(player.Sees("PlayerPanel"));
+    UserInfoPanel::ShowUserPanel({.userId = -2});
+    run.Wait(0.6);
+    EXPECT_EQ(centredLevel(), 0);
+
+    GameMenuManager::Instance()->LeaveTable();
+    harness::WaitForLobby(client);
+    Tap({"UpperBar/Player"});
+    EXPECT_EQ(centredLevel(), 5);
+    tapCentred();
+    EXPECT_FALSE(player.Sees("PlayerPanel"));
+    EXPECT_TRUE(player.Sees("Board/List/luckyThree"));
+    EXPECT_GT(player.Find("Board/List/Content").anchoredPosition.y, 0) << "the list has gone to its row";
 }
 
 TEST_F(AmongPeople, TheOwnProfileOpensFromTheLobby) {

@@ -2,6 +2,7 @@
 
 #include "engine/animation.hpp"
 #include "localisation/binders/table_binders.hpp"
+#include "scenes/badges/badge_strip.hpp"
 #include "scenes/kit/kit.hpp"
 #include "table/social/user_info_panel.hpp"
 
@@ -108,13 +109,15 @@ void BuildPlayerPanel(Node& parent) {
     BuildCard(content, refs, texts);
     BuildGamesPlayed(content, refs, texts);
     BuildWinRate(content, refs, texts);
-    kit::Panel(content, "Badges", place::BottomBand(228), kit::Material::Well);
+    Node& shelf = kit::Panel(content, "Shelf", place::BottomBand(228), kit::Material::Well).GetNode();
+    const BadgeStripParts badges = BuildBadgeStrip(shelf, kit::Sized(720, 208));
+    refs.badgeScroller = badges.scroller;
     refs.closeButton = kit::RoundButton(content, "Close", place::Around(anchor::kTopRight, {34, -34}, {96, 96}),
                                         "close", kit::Tone::Danger)
                            .button;
 
     panel.Add<Localization_UserInfo>(texts);
-    root.Add<UserInfoPanel>(refs);
+    badges.strip->onItemClick.Connect(root.Add<UserInfoPanel>(refs), &UserInfoPanel::OnBadgesButton);
 }
 
 }  // namespace orvenda

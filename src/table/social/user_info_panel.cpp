@@ -8,11 +8,15 @@
 #include "engine/ui/slider.hpp"
 #include "foundation/account.hpp"
 #include "foundation/audio/sound_manager.hpp"
+#include "lobby/menu_manager.hpp"
 #include "lobby/pop_ups.hpp"
 #include "localisation/language_manager.hpp"
 #include "net/front_end_manager.hpp"
 #include "table/game_manager.hpp"
 #include "table/user.hpp"
+#include "tournaments/badges/badge_strip.hpp"
+#include "tournaments/badges/badges.hpp"
+#include "tournaments/badges/strip_scrolling.hpp"
 
 namespace orvenda {
 namespace {
@@ -39,6 +43,12 @@ User* SeatOf(int userId) {
         if (seat->id == userId) return seat;
     }
     return nullptr;
+}
+
+/// A badge that the levels do not name is shown as not earned; else the strip would keep the last profile's.
+void ShowBadges(std::map<std::string, int> levels) {
+    for (const auto& badge : Account::badgeLevelsDictionary) levels.try_emplace(badge.first, 0);
+    if (Badges::instance) Badges::instance->SetUserInfoBadges(levels);
 }
 
 }  // namespace
@@ -106,6 +116,7 @@ void UserInfoPanel::SetUserStats(const Profile& profile, bool isOwn) {
     _refs.gamesPlayedText->SetNumber(profile.total);
     _winRate = profile.total != 0 ? Clamp01(profile.rate) : 0;
     _refs.winRateText->SetText(std::to_string(static_cast<int>(_winRate * 100)) + "%");
+    ShowBadges(profile.badgeLevels);
 }
 
 void UserInfoPanel::CheckReportButton() const {
@@ -128,6 +139,7 @@ void UserInfoPanel::Show() {
     }
     tween::Fade(*_refs.backdropImage, _refs.menuFadeColor.a, kBackdropFadeTime).Id(kShowTweens);
     tween::AnchoredX(*_refs.panelRect, 0, kMoveTime).Id(kShowTweens).OnComplete([this] { AnimateStats(); });
+    _refs.badgeScroller->SetEnabled(true);
 
     _refs.winRateImage->fillAmount = 0;
     _refs.gamesPlayedText->color.a = 0;
@@ -160,6 +172,7 @@ void UserInfoPanel::Hide() {
         _refs.backdropImage->GetNode().SetActive(false);
         _refs.panelRect->SetActive(false);
     });
+    _refs.badgeScroller->SetEnabled(false);
 }
 
 // The buttons.
@@ -168,6 +181,13 @@ void UserInfoPanel::OnEditNameButton() {
     if (!Account::isVIP) return PopUps::VIP_Required();
     Hide();
     PopUps::VIP_EditName();
+}
+
+void UserInfoPanel::OnBadgesButton(const BadgeUserInfo* badgeUserInfo) {
+    if (MenuManager::inGame) return;
+    Badges::instance->SetFocusedRow(badgeUserInfo->Id());
+    MenuManager::StaticSwitchMenuElement(menu::kBadges);
+    Hide();
 }
 
 void UserInfoPanel::OnReportButtonClicked() const {

@@ -9,8 +9,10 @@
 namespace orvenda {
 
 class Animation;
+class BadgeUserInfo;
 class Button;
 class Image;
+class ScrollerFocus;
 class Slider;
 class Text;
 
@@ -67,6 +69,7 @@ public:
         Text* winRateText = nullptr;
         Image* winRateImage = nullptr;
         Node* crownRect = nullptr;
+        ScrollerFocus* badgeScroller = nullptr;
     };
 
     explicit UserInfoPanel(Refs refs) : _refs{refs} {}
@@ -77,6 +80,9 @@ public:
     static void ShowPlayerPanel();
     /// Does nothing unless the panel is shown.
     static void Close();
+
+    /// For the items of the badge strip: opens the badges screen at that badge, but not from a table.
+    void OnBadgesButton(const BadgeUserInfo* badgeUserInfo);
 
 private:
     void OnCreate() override;
