@@ -46,7 +46,7 @@ void BuildCard(Node& content, Refs& refs, UserInfoTexts& texts) {
     refs.vipDaysText = &kit::Label(facts, "VipDays", kit::Sized(kFactsWidth, 38), kit::type::kBody.Size(30).Markup());
 
     const auto edit = kit::QuietButton(facts, "EditName", kit::Sized(390, 92), "edit");
-    edit.label->style.size = 34;
+    edit.label->style.size = 29;
     refs.editNameButton = edit.button;
     texts.txt_editName = edit.label;
     const auto report = kit::DangerButton(facts, "Report", kit::Sized(330, 92), "report");
@@ -63,13 +63,13 @@ void BuildGamesPlayed(Node& content, Refs& refs, UserInfoTexts& texts) {
             .GetNode();
     Clip clip{UserInfoPanel::kCardsClip, {}};
     for (float angle = kFanStep; const char* art : {"cards/clubs_ace", "cards/hearts_ace", "cards/spades_ace"}) {
-        Node& hand = well.AddChild("Hand", place::Centre({0, -50}, {}));
+        Node& hand = well.AddChild("Hand", place::Centre({0, -46}, {}));
         kit::Plate(hand, "Card", place::Centre({0, 136}, {112, 160}), art);
         clip.tracks.push_back(track::Rotation(hand, {{0, 0}, {kFanTime, angle, ease::OutBack}}));
         angle -= kFanStep;
     }
-    refs.gamesPlayedText = &kit::Label(well, "Total", place::BottomBand(86, 86, 20), kit::type::kNumber.Size(76));
-    texts.txt_playedGames = &kit::Label(well, "Label", place::BottomBand(48, 40, 12),
+    refs.gamesPlayedText = &kit::Label(well, "Total", place::BottomBand(86, 94, 20), kit::type::kNumber.Size(76));
+    texts.txt_playedGames = &kit::Label(well, "Label", place::BottomBand(48, 52, 12),
                                         kit::type::kHeading.Size(36).Tint(kit::kGold).OneLine());
     clip.tracks.push_back(track::Alpha(*refs.gamesPlayedText, {{0, 0}, {0.15F, 0}, {kFanTime, 1}}));
     refs.cardsAnimation = &well.Add<Animation>();
