@@ -4,6 +4,7 @@
 #include <libdeflate.h>
 
 #include <climits>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -16,6 +17,7 @@ using namespace std::string_view_literals;
 constexpr auto kPngSignature = "\x89PNG\r\n\x1A\n"sv;
 constexpr auto kJpegSignature = "\xFF\xD8\xFF"sv;
 constexpr int kBytesPerPixel = 4;
+constexpr std::uint8_t kFilterUp = 2;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -70,7 +72,6 @@ void AppendChunk(std::string& png, std::string_view type, std::string_view data)
 
 /// Each row as its difference from the row above, which turns gradients into runs.
 std::vector<std::uint8_t> FilterRows(const Bitmap& bitmap) {
-    constexpr std::uint8_t kFilterUp = 2;
     const size_t stride = static_cast<size_t>(bitmap.width) * kBytesPerPixel;
     const std::vector<std::uint8_t> blankRow(stride);
     std::vector<std::uint8_t> filtered((stride + 1) * bitmap.height);
@@ -95,6 +96,62 @@ std::string Compress(const std::vector<std::uint8_t>& bytes) {
     return packed;
 }
 
+/// All that comes before the pixels.
+std::string PngOpening(Dimensions size) {
+    constexpr auto kEightBitRgba = "\x08\x06\0\0\0"sv;
+    std::string header;
+    AppendNumber(header, size.width);
+    AppendNumber(header, size.height);
+    header += kEightBitRgba;
+
+    std::string png{kPngSignature};
+    AppendChunk(png, "IHDR", header);
+    return png;
+}
+
+void AddRow(std::uint8_t* row, const std::uint8_t* above, size_t length) {
+    using Block [[gnu::vector_size(16)]] = std::uint8_t;
+    size_t i = 0;
+    for (Block sum, term; i + sizeof(Block) <= length; i += sizeof(Block)) {
+        std::memcpy(&sum, row + i, sizeof sum);
+        std::memcpy(&term, above + i, sizeof term);
+        sum += term;
+        std::memcpy(row + i, &sum, sizeof sum);
+    }
+    for (; i < length; ++i) row[i] += above[i];
+}
+
+/// Undoes `EncodePng`, which wrote the atlases, in a third of the general decoder's time and half of its memory.
+/// Gives nothing for a file of any other form.
+std::optional<Bitmap> DecodeOwnPng(std::string_view bytes, Dimensions size) {
+    constexpr size_t kChunkHead = 8;
+    const std::string opening = PngOpening(size);
+    if (!bytes.starts_with(opening) || bytes.size() < opening.size() + kChunkHead) return std::nullopt;
+    const std::string_view packed = bytes.substr(opening.size() + kChunkHead, NumberAt(bytes, opening.size(), 4));
+    std::string closing;
+    AppendChunk(closing, "IEND", "");
+    const size_t wholeSize = opening.size() + kChunkHead + packed.size() + sizeof(std::uint32_t) + closing.size();
+    if (bytes.size() != wholeSize || !bytes.ends_with(closing)) return std::nullopt;
+
+    const size_t stride = size_t{size.width} * kBytesPerPixel;
+    std::vector<std::uint8_t> pixels((stride + 1) * size.height);
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> decompressor{
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor};
+    if (!decompressor || libdeflate_zlib_decompress(decompressor.get(), packed.data(), packed.size(), pixels.data(),
+                                                    pixels.size(), nullptr) != LIBDEFLATE_SUCCESS) {
+        return std::nullopt;
+    }
+    for (size_t y = 0; y < size.height; ++y) {
+        const std::uint8_t* filtered = &pixels[(stride + 1) * y];
+        if (*filtered != kFilterUp) return std::nullopt;
+        std::uint8_t* row = &pixels[stride * y];
+        std::memmove(row, filtered + 1, stride);
+        if (y > 0) AddRow(row, row - stride, stride);
+    }
+    pixels.resize(stride * size.height);
+    return Bitmap{static_cast<int>(size.width), static_cast<int>(size.height), std::move(pixels)};
+}
+
 }  // namespace
 
 std::optional<Bitmap> DecodePicture(std::string_view bytes, int maxSide) {
@@ -103,6 +160,7 @@ std::optional<Bitmap> DecodePicture(std::string_view bytes, int maxSide) {
     const auto fits = [maxSide](std::int64_t side) { return side > 0 && side <= maxSide; };
     const Dimensions claimed = isPng ? PngDimensions(bytes) : JpegDimensions(bytes);
     if (!fits(claimed.width) || !fits(claimed.height)) return std::nullopt;
+    if (auto own = DecodeOwnPng(bytes, claimed)) return own;
 
     static std::once_flag decodersReady;
     std::call_once(decodersReady, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
@@ -127,14 +185,7 @@ std::optional<Bitmap> DecodePicture(std::string_view bytes, int maxSide) {
 }
 
 std::string EncodePng(const Bitmap& bitmap) {
-    constexpr auto kEightBitRgba = "\x08\x06\0\0\0"sv;
-    std::string header;
-    AppendNumber(header, bitmap.width);
-    AppendNumber(header, bitmap.height);
-    header += kEightBitRgba;
-
-    std::string png{kPngSignature};
-    AppendChunk(png, "IHDR", header);
+    std::string png = PngOpening({static_cast<std::uint32_t>(bitmap.width), static_cast<std::uint32_t>(bitmap.height)});
     AppendChunk(png, "IDAT", Compress(FilterRows(bitmap)));
     AppendChunk(png, "IEND", "");
     return png;

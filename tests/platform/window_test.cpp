@@ -19,11 +19,15 @@ std::vector<int> PixelOf(const Bitmap& bitmap, int x, int y) {
 }
 
 TEST(Pictures, PngSurvivesARoundTripAndBadBytesAreRefused) {
-    const Bitmap original{1, 3, {250, 2, 3, 255, 9, 200, 7, 0, 10, 20, 30, 128}};
+    Bitmap original{5, 3};
+    for (int i = 0; i < 5 * 3 * 4; ++i) original.pixels.push_back(static_cast<std::uint8_t>(i * i));
     const std::string png = EncodePng(original);
     EXPECT_EQ(DecodePicture(png).value().pixels, original.pixels);
     EXPECT_FALSE(DecodePicture(png, 2));
     for (const size_t length : {0, 8, 20, 45}) EXPECT_FALSE(DecodePicture(png.substr(0, length))) << length;
+    std::string damaged = png;
+    damaged[png.size() / 2] ^= 1;
+    EXPECT_FALSE(DecodePicture(damaged));
     EXPECT_FALSE(DecodePicture("<svg width='1' height='1'/>"));
 }
 
