@@ -17,6 +17,7 @@
 #include "platform/bitmap.hpp"
 #include "platform/files.hpp"
 #include "platform/log.hpp"
+#include "platform/memory.hpp"
 
 namespace orvenda {
 namespace {
@@ -78,6 +79,10 @@ private:
 /// All atlases of the run. tools/atlas/main.cpp describes their files.
 class ArtLibrary {
 public:
+    ArtLibrary() {
+        if (_loadsPictures) platform::KeepNoLargeBlocks();
+    }
+
     Sprite Find(std::string_view name) {
         ReadIndexes();
         const auto found = _entries.find(name);

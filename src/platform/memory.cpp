@@ -23,4 +23,10 @@ void ReleaseFreeMemory() {
     malloc_trim(0);
 }
 
+void KeepNoLargeBlocks() {
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+}
+
 }  // namespace orvenda::platform

@@ -11,5 +11,8 @@ std::size_t HeapBytesInUse();
 std::size_t ResidentBytes();
 /// Gives the allocator's free memory back to the system.
 void ReleaseFreeMemory();
+/// From now on a large block goes back to the system as soon as it is freed. Left to itself, the allocator keeps the
+/// room of a decoded picture for good, once for each thread that decoded one.
+void KeepNoLargeBlocks();
 
 }  // namespace orvenda::platform

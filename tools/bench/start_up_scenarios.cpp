@@ -119,17 +119,19 @@ double MainLoad() {
 
 double BareMemory() {
     const auto window = ShowBareWindow(true);
+    window->ReadPixels();
     return ResidentMegabytes();
 }
 
-/// With the stand-in in the same process, and every screen on the way drawn.
+/// With the stand-in in the same process, and every screen on the way drawn. Each picture is read back, here
+/// and for the bare window: a display would make the client wait for it, and without a wait the driver queues them up.
 double MemoryAtTheTable() {
     harness::Client client{{.size = kSize, .isSeen = true}};
     client.run.services.audio = platform::OpenAudio(FindAssetFolder("/proc/self/exe") + "/sounds");
     client.server.MakeMe(standin::Profile::Regular);
     client.run.beforeFrame = [&client, frames = 0](float seconds) mutable {
         client.link.Step(seconds);
-        if (++frames % kFramesBetweenPictures == 0) client.run.GetEngine().Render();
+        if (++frames % kFramesBetweenPictures == 0) client.run.GetEngine().Screenshot();
     };
     harness::SignIn(client);
     harness::EnterRoom(client, "micro");
