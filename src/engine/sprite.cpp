@@ -10,22 +10,52 @@
 namespace orvenda {
 namespace {
 
-constexpr int kSharedPageSide = 2048;
+constexpr int kSharedPageSide = 4096;
 constexpr int kLargestSharedSide = 512;
-constexpr int kGap = 2;  // Clear pixels, so that no picture bleeds into the next.
+constexpr int kFrame = 1;  // Clear pixels all round, so that no picture bleeds into the next.
 constexpr size_t kPixelBytes = 4;
 
 unsigned revision = 0;
 
-/// Copies `picture` to (x, y) of `sheet`, which grows downwards to hold it.
-void Paste(platform::Bitmap& sheet, int x, int y, const platform::Bitmap& picture) {
-    sheet.height = std::max(sheet.height, y + picture.height);
-    sheet.pixels.resize(kPixelBytes * sheet.width * sheet.height);
+platform::Bitmap Framed(const platform::Bitmap& picture) {
+    platform::Bitmap framed{picture.width + 2 * kFrame, picture.height + 2 * kFrame};
+    framed.pixels.resize(kPixelBytes * framed.width * framed.height);
     const size_t rowBytes = kPixelBytes * picture.width;
     for (int row = 0; row < picture.height; ++row) {
         std::copy_n(picture.pixels.data() + rowBytes * row, rowBytes,
-                    sheet.pixels.data() + kPixelBytes * ((y + row) * sheet.width + x));
+                    framed.pixels.data() + kPixelBytes * ((kFrame + row) * framed.width + kFrame));
     }
+    return framed;
+}
+
+/// Rows of pictures on one page.
+struct Sheet {
+    struct Place {
+        size_t picture;
+        int x, y;  ///< Of its frame.
+    };
+    int width = 0, height = 0;
+    std::vector<Place> places;
+};
+
+/// Leaves out the pictures that are too large, or for which there is no room.
+Sheet LayOut(std::span<const platform::Bitmap> pictures) {
+    Sheet sheet;
+    int x = 0, y = 0;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        if (std::max(pictures[i].width, pictures[i].height) > kLargestSharedSide) continue;
+        const int width = pictures[i].width + 2 * kFrame, height = pictures[i].height + 2 * kFrame;
+        if (x + width > kSharedPageSide) {
+            x = 0;
+            y = sheet.height;
+        }
+        if (y + height > kSharedPageSide) continue;
+        sheet.places.push_back({i, x, y});
+        x += width;
+        sheet.width = std::max(sheet.width, x);
+        sheet.height = std::max(sheet.height, y + height);
+    }
+    return sheet;
 }
 
 }  // namespace
@@ -54,32 +84,22 @@ Sprite MakeSprite(const platform::Bitmap& pixels) {
 }
 
 std::vector<Sprite> MakeSprites(std::span<const platform::Bitmap> pictures) {
+    const Sheet sheet = LayOut(pictures);
     const auto page = std::make_shared<Page>();
-    platform::Bitmap sheet{.width = kSharedPageSide};
-    std::vector<std::shared_ptr<Picture>> onSheet;
-    std::vector<Sprite> sprites;
-    for (int x = 0, y = 0; const platform::Bitmap& picture : pictures) {
-        const bool isSmall = std::max(picture.width, picture.height) <= kLargestSharedSide;
-        if (isSmall && x + picture.width > kSharedPageSide) {
-            x = 0;
-            y = sheet.height + kGap;
-        }
-        if (!isSmall || y + picture.height > kSharedPageSide) {
-            sprites.push_back(MakeSprite(picture));
-            continue;
-        }
-        Paste(sheet, x, y, picture);
-        const Vec2 corner{x, y}, size{picture.width, picture.height};
-        onSheet.push_back(
-            std::make_shared<Picture>(Picture{.page = page, .uv = {corner, corner + size}, .size = size}));
-        sprites.push_back(onSheet.back());
-        x += picture.width + kGap;
-    }
-    if (onSheet.empty()) return sprites;
+    if (!sheet.places.empty()) page->Upload({sheet.width, sheet.height});
 
-    page->Upload(sheet);
-    const Vec2 pixel{1.0 / sheet.width, 1.0 / sheet.height};
-    for (const auto& picture : onSheet) picture->uv = {picture->uv.min * pixel, picture->uv.max * pixel};
+    std::vector<Sprite> sprites(pictures.size());
+    for (const auto& [index, x, y] : sheet.places) {
+        const platform::Bitmap& picture = pictures[index];
+        page->Patch(x, y, Framed(picture));
+        const Vec2 corner{x + kFrame, y + kFrame}, size{picture.width, picture.height};
+        const Vec2 pixel{1.0 / sheet.width, 1.0 / sheet.height};
+        sprites[index] = std::make_shared<const Picture>(
+            Picture{.page = page, .uv = {corner * pixel, (corner + size) * pixel}, .size = size});
+    }
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        if (!sprites[i]) sprites[i] = MakeSprite(pictures[i]);
+    }
     return sprites;
 }
 

@@ -74,7 +74,7 @@ public:
     }
 
     void Update(int x, int y, const Bitmap& patch) override {
-        if (patch.pixels.empty()) return;
+        if (patch.pixels.empty()) return;  // A texture may be made of a size alone, and be filled patch by patch.
         const SDL_Rect area{x, y, patch.width, patch.height};
         SDL_UpdateTexture(Handle(), &area, patch.pixels.data(), patch.width * kBytesPerPixel);
     }

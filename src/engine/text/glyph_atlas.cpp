@@ -18,6 +18,9 @@ constexpr int kPageSide = 1024;
 constexpr int kSparePages = 6;
 /// Clear pixels around each glyph, into which its edge fades when it is scaled or turned.
 constexpr int kMargin = 1;
+/// More of them beyond the glyph's quad, which filtering still reads: the rest of a page is never cleared.
+constexpr int kGuard = 1;
+constexpr int kBorder = kMargin + kGuard;
 constexpr int kShelfStep = 8;
 
 /// White, so that filtering darkens no edge.
@@ -106,23 +109,23 @@ int GlyphAtlas::Tidy() {
 }
 
 Glyph GlyphAtlas::Store(const Coverage& coverage) {
-    const int width = coverage.width + 2 * kMargin;
-    const int height = coverage.height + 2 * kMargin;
+    const int width = coverage.width + 2 * kBorder;
+    const int height = coverage.height + 2 * kBorder;
     if (width > kPageSide || height > kPageSide) return {};
 
     platform::Bitmap patch = ClearBitmap(width, height);
     for (int y = 0; y < coverage.height; ++y) {
         for (int x = 0; x < coverage.width; ++x) {
-            patch.pixels[4 * ((y + kMargin) * width + x + kMargin) + 3] = coverage.values[y * coverage.width + x];
+            patch.pixels[4 * ((y + kBorder) * width + x + kBorder) + 3] = coverage.values[y * coverage.width + x];
         }
     }
     Shelf& shelf = ShelfFor(width, height);
     shelf.page->Patch(shelf.used, shelf.top, patch);
-    const Vec2 corner{shelf.used, shelf.top};
+    const Vec2 corner{shelf.used + kGuard, shelf.top + kGuard};
     shelf.used += width;
 
-    const Vec2 size{width, height};
-    const Vec2 bottomLeft{coverage.left - kMargin, coverage.top + kMargin - height};
+    const Vec2 size{width - 2 * kGuard, height - 2 * kGuard};
+    const Vec2 bottomLeft{coverage.left - kMargin, coverage.top - coverage.height - kMargin};
     return {shelf.page, {bottomLeft, bottomLeft + size}, {corner / kPageSide, (corner + size) / kPageSide}};
 }
 
@@ -134,7 +137,7 @@ GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(int width, int height) {
     }
     int top = _shelves.empty() ? kPageSide : _shelves.back().top + _shelves.back().height;
     if (top + shelfHeight > kPageSide) {
-        _pages.emplace_back(std::make_unique<Page>())->Upload(ClearBitmap(kPageSide, kPageSide));
+        _pages.emplace_back(std::make_unique<Page>())->Upload({kPageSide, kPageSide});
         top = 0;
     }
     return _shelves.emplace_back(Shelf{_pages.back().get(), top, shelfHeight, 0});

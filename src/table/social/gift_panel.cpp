@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/canvas.hpp"
 #include "engine/engine.hpp"
@@ -73,16 +74,19 @@ Routine GiftPanel::Load(std::vector<GiftData> gifts) {
     for (const GiftData& gift : gifts) {
         if (auto cached = gift_cache::Load(*Platform().files, gift.name)) {
             pictures->emplace(gift.id, std::move(*cached));
+            co_await NextFrame();  // Reading them all in one frame would stall it.
         } else {
-            downloads.push_back(Download(gift, pictures));
+            downloads.push_back(Download(gift, pictures, downloads.size()));
         }
     }
     co_await OrvendaExtensions::WaitAll(*this, std::move(downloads));
     _sortedGifts = std::move(gifts);
-    LayTiles(*pictures);
+    LayTiles(std::exchange(*pictures, {}));
 }
 
-Routine GiftPanel::Download(GiftData gift, std::shared_ptr<Pictures> pictures) {
+Routine GiftPanel::Download(GiftData gift, std::shared_ptr<Pictures> pictures, size_t turn) {
+    // A frame apart, so that no frame has many pictures to store.
+    for (size_t i = 0; i < turn; ++i) co_await NextFrame();
     PictureReply reply = co_await DownloadPicture(gift.src);
     if (!reply.picture) {
         log::Error(fmt::format("Gift download failed with error {} {}", gift.name, reply.status));
@@ -92,16 +96,17 @@ Routine GiftPanel::Download(GiftData gift, std::shared_ptr<Pictures> pictures) {
     pictures->emplace(gift.id, std::move(*reply.picture));
 }
 
-void GiftPanel::LayTiles(const Pictures& pictures) {
+void GiftPanel::LayTiles(Pictures pictures) {
     for (const GiftItem* item : _items) item->GetNode().Destroy();
     _items.clear();
 
     std::vector<GiftData> gifts;
     std::vector<platform::Bitmap> bitmaps;
     for (const GiftData& gift : _sortedGifts) {
-        if (!pictures.contains(gift.id)) continue;
+        auto picture = pictures.extract(gift.id);
+        if (!picture) continue;
         gifts.push_back(gift);
-        bitmaps.push_back(pictures.at(gift.id));
+        bitmaps.push_back(std::move(picture.mapped()));
     }
 
     Node& strip = *_refs.scrollContainer;

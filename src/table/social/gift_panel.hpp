@@ -70,8 +70,8 @@ private:
 
     void GetGifts(const std::string& json);
     Routine Load(std::vector<GiftData> gifts);
-    static Routine Download(GiftData gift, std::shared_ptr<Pictures> pictures);
-    void LayTiles(const Pictures& pictures);
+    static Routine Download(GiftData gift, std::shared_ptr<Pictures> pictures, size_t turn);
+    void LayTiles(Pictures pictures);
 
     void OnGiftButtonClick(int id, bool isVip) const;
     void OnGiftBought(int id) const;
