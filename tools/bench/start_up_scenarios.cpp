@@ -57,9 +57,9 @@ double InNewProcess(double (*measure)()) {
     return value;
 }
 
-double Median(double (*measure)()) {
-    std::array<double, 5> samples{};
-    for (double& sample : samples) sample = InNewProcess(measure);
+using Samples = std::array<double, 9>;
+
+double Median(Samples samples) {
     std::ranges::sort(samples);
     return samples[samples.size() / 2];
 }
@@ -140,10 +140,21 @@ double MemoryAtTheTable() {
 }
 
 void MeasureFirstFrame(benchmark::State& state) {
-    const double bare = Median(BareFirstFrame), client = Median(ClientFirstFrame);
+    Samples bareSamples{}, clientSamples{};
+    for (size_t i = 0; i < bareSamples.size(); ++i) {  // In turn, so that a busy spell of the machine slows both.
+        bareSamples[i] = InNewProcess(BareFirstFrame);
+        clientSamples[i] = InNewProcess(ClientFirstFrame);
+    }
+    const double bare = Median(bareSamples), client = Median(clientSamples);
     state.SetIterationTime(client);
     state.counters["bare_ms"] = bare * 1000;
     state.counters["ratio"] = client / bare;
+}
+
+void MeasureMainLoad(benchmark::State& state) {
+    Samples samples{};
+    for (double& sample : samples) sample = InNewProcess(MainLoad);
+    state.SetIterationTime(Median(samples));
 }
 
 void MeasureMemory(benchmark::State& state) {
@@ -155,7 +166,7 @@ void MeasureMemory(benchmark::State& state) {
 
 // They run ahead of the others, whose memory and warm caches a forked process would inherit.
 const bool firstFrame = AddScenario("start-up/first-frame", MeasureFirstFrame);
-const bool mainLoad = AddScenario("start-up/main", [](auto& state) { state.SetIterationTime(Median(MainLoad)); });
+const bool mainLoad = AddScenario("start-up/main", MeasureMainLoad);
 const bool memory = AddScenario("start-up/memory-at-the-table", MeasureMemory);
 
 }  // namespace
