@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <map>
 #include <vector>
 
@@ -142,10 +143,7 @@ void QuietenDrivers() {
     if (access("/dev/snd", F_OK) != 0) setenv("ALSOFT_DRIVERS", "pipewire,pulse", 0);
 }
 
-}  // namespace
-
-std::unique_ptr<Audio> OpenAudio(const std::string& soundsFolder) {
-    QuietenDrivers();
+std::unique_ptr<Audio> OpenOutput(const std::string& soundsFolder) {
     Output output{alcOpenDevice(nullptr), alcCloseDevice};
     Context context{output ? alcCreateContext(output.get(), nullptr) : nullptr, alcDestroyContext};
     if (!context || !alcMakeContextCurrent(context.get())) {
@@ -153,6 +151,32 @@ std::unique_ptr<Audio> OpenAudio(const std::string& soundsFolder) {
         return std::make_unique<Silence>();
     }
     return std::make_unique<Mixer>(std::move(output), std::move(context), soundsFolder);
+}
+
+/// Opens the device on another thread while the first pictures load. The first use waits for it.
+class OpeningAudio final : public Audio {
+public:
+    explicit OpeningAudio(const std::string& soundsFolder)
+        : _audio(std::async(std::launch::async, OpenOutput, soundsFolder)) {}
+
+    VoiceId Play(std::string_view clip, const VoiceSettings& settings) override {
+        return Opened().Play(clip, settings);
+    }
+    void Adjust(VoiceId voice, const VoiceSettings& settings) override { Opened().Adjust(voice, settings); }
+    void Stop(VoiceId voice) override { Opened().Stop(voice); }
+    bool IsPlaying(VoiceId voice) const override { return Opened().IsPlaying(voice); }
+
+private:
+    Audio& Opened() const { return *_audio.get(); }
+
+    std::shared_future<std::unique_ptr<Audio>> _audio;
+};
+
+}  // namespace
+
+std::unique_ptr<Audio> OpenAudio(const std::string& soundsFolder) {
+    QuietenDrivers();
+    return std::make_unique<OpeningAudio>(soundsFolder);
 }
 
 }  // namespace orvenda::platform
