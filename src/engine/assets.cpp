@@ -25,10 +25,17 @@ namespace {
 constexpr int kMaxPageSide = 8192;
 constexpr int kMaxDecoders = 3;
 
-/// The suffix of the page files that suit a scale. Stretching a page by a few percent does not show.
-std::string_view DensityFor(float pixelsPerUnit) {
-    if (pixelsPerUnit <= 0.7F) return "low";
-    return pixelsPerUnit <= 1.05F ? "medium" : "high";
+struct Density {
+    std::string_view suffix;  ///< Of the page files.
+    int shrinkFactor = 1;     ///< From the size that the index gives.
+
+    bool operator==(const Density&) const = default;
+};
+
+/// Stretching a page by a few percent does not show.
+Density DensityFor(float pixelsPerUnit) {
+    if (pixelsPerUnit <= 0.7F) return {"low", 3};
+    return pixelsPerUnit <= 1.05F ? Density{"medium", 2} : Density{"high", 1};
 }
 
 std::string ReadWhole(const std::string& path) {
@@ -49,16 +56,16 @@ public:
     const std::shared_ptr<Page>& GetPage() const { return _page; }
     Vec2 Size() const { return _size; }
     /// A page that failed counts as loaded, so that nobody waits for it.
-    bool IsLoaded() const { return !_density.empty(); }
+    bool IsLoaded() const { return _density.has_value(); }
     bool IsDecoding() const { return _pixels.valid(); }
     bool IsDecoded() const {
         return IsDecoding() && _pixels.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
     }
-    bool Needs(std::string_view density) const { return !IsDecoding() && _density != density; }
+    bool Needs(Density density) const { return !IsDecoding() && _density != density; }
 
-    void BeginDecoding(std::string_view density) {
+    void BeginDecoding(Density density) {
         _comingDensity = density;
-        _pixels = std::async(std::launch::async, DecodePage, fmt::format("{}-{}.png", _pathStem, density));
+        _pixels = std::async(std::launch::async, DecodePage, fmt::format("{}-{}.png", _pathStem, density.suffix));
     }
 
     /// Waits for the decoding, if need be. Throws when it has failed.
@@ -67,12 +74,24 @@ public:
         _page->Upload(_pixels.get());
     }
 
+    /// The same for a page that nothing shows yet. Making the texture can take as long as the decoding, so it is done
+    /// meanwhile.
+    void UploadFirst() {
+        _density = _comingDensity;
+        const int width = static_cast<int>(_size.x) / _density->shrinkFactor;
+        const int height = static_cast<int>(_size.y) / _density->shrinkFactor;
+        _page->Upload({width, height});
+        const platform::Bitmap pixels = _pixels.get();
+        if (pixels.width != width || pixels.height != height) throw std::runtime_error{"damaged asset: " + _pathStem};
+        _page->Patch(0, 0, pixels);
+    }
+
 private:
     std::string _pathStem;
     Vec2 _size;
     std::shared_ptr<Page> _page = std::make_shared<Page>();
-    std::string_view _density;
-    std::string_view _comingDensity;
+    std::optional<Density> _density;
+    Density _comingDensity;
     std::future<platform::Bitmap> _pixels;
 };
 
@@ -167,7 +186,7 @@ private:
             if (!page.IsLoaded() && !page.IsDecoding()) page.BeginDecoding(_density);
         }
         for (AtlasPage& page : atlas) {
-            if (!page.IsLoaded()) page.Upload();
+            if (!page.IsLoaded()) page.UploadFirst();
         }
     }
 
@@ -197,7 +216,7 @@ private:
 
     bool _loadsPictures = Engine::Current().Options().loadsPictures;
     bool _wantsAll = false;
-    std::string_view _density = DensityFor(Camera::PixelsPerUnit());
+    Density _density = DensityFor(Camera::PixelsPerUnit());
     std::vector<Atlas> _atlases;
     std::map<std::string, Entry, std::less<>> _entries;
 };
