@@ -59,10 +59,9 @@ GameMenuManager::LastTrick::Group BuildShownCards(Node& window, std::string name
     return group;
 }
 
-Text& BuildAudioRow(Node& panel, std::string name, float y, std::string_view icon, AudioSwitch::AudioType type) {
+Text& BuildAudioRow(Node& panel, std::string name, float y, AudioSwitch::AudioType type) {
     Node& row = kit::Panel(panel, std::move(name), place::TopBand(190, y, 36), kit::Material::Well).GetNode();
-    kit::Icon(row, "Icon", place::At(anchor::kBottomLeft, {44, 34}, {60, 60}), icon, kit::kBrass);
-    kit::MuteSwitch(row, "Switch", place::At(anchor::kBottomRight, {-30, 20}, {170, 88}), type);
+    kit::MuteButton(row, "Switch", place::At(anchor::kBottom, {0, 14}, {96, 96}), type);
     return kit::Label(row, "Label", place::TopBand(60, 16, 20), kit::type::kHeading);
 }
 
@@ -117,8 +116,8 @@ GameMenuManager::SettingsPanel BuildTableSettings(Node& hud, Node& screen) {
     kit::Panel(panel, "Plate", place::Fill({0, -40, -40, -40}), kit::Material::Walnut).raycastTarget = true;
     kit::Artwork(panel, "Emblem", place::TopBand(180, 44), "kit/logo_emblem");
     kit::Divider(panel, place::TopBand(28, 244, 36));
-    Text& sound = BuildAudioRow(panel, "Sound", 304, "sound", AudioSwitch::AudioType::Sound);
-    Text& music = BuildAudioRow(panel, "Music", 520, "music", AudioSwitch::AudioType::Music);
+    Text& sound = BuildAudioRow(panel, "Sound", 304, AudioSwitch::AudioType::Sound);
+    Text& music = BuildAudioRow(panel, "Music", 520, AudioSwitch::AudioType::Music);
     const auto leave = kit::DangerButton(panel, "Leave", place::BottomBand(104, 110, 36), "exit");
     panel.Add<Localization_GameSettings>({.txt_leave = leave.label, .txt_sound = &sound, .txt_music = &music});
 
