@@ -54,10 +54,6 @@ Track Alpha(CanvasGroup& group, Curve curve) {
     return Field(group.alpha, std::move(curve));
 }
 
-Track Active(Node& node, Curve curve) {
-    return {[&node](float value) { node.SetActive(value >= 0.5F); }, std::move(curve)};
-}
-
 }  // namespace track
 
 void Animation::AddClip(Clip clip) {

@@ -30,8 +30,6 @@ Track ScaleY(Node& node, Curve curve);
 Track Rotation(Node& node, Curve curve);
 Track Alpha(Graphic& graphic, Curve curve);
 Track Alpha(CanvasGroup& group, Curve curve);
-/// Active while the curve is at least one half.
-Track Active(Node& node, Curve curve);
 }  // namespace track
 
 /// A named animation, as long as its longest track.

@@ -62,7 +62,6 @@ public:
     bool IsActiveInHierarchy() const { return _activeInHierarchy; }
     /// Destroys the node with all below it at the end of the frame.
     void Destroy();
-    bool IsDoomed() const { return _doomed; }
     /// Keeps a top-level node when its scene is unloaded.
     void SurviveSceneLoads() { _survives = true; }
     /// How many nodes exist.

@@ -102,9 +102,5 @@ bool IsTweening(const Tracked& target) {
     return !TweensOf(target).empty();
 }
 
-bool IsTweening(std::string_view id) {
-    return !TweensOf(id).empty();
-}
-
 }  // namespace tween
 }  // namespace orvenda

@@ -79,14 +79,11 @@ Tween LocalPosition(Node& node, Vec2 to, float time);
 Tween LocalX(Node& node, float to, float time);
 Tween LocalY(Node& node, float to, float time);
 Tween WorldPosition(Node& node, Vec2 to, float time);
-Tween WorldX(Node& node, float to, float time);
 Tween SizeDelta(Node& node, Vec2 to, float time);
 Tween AnchorMin(Node& node, Vec2 to, float time);
 Tween AnchorMax(Node& node, Vec2 to, float time);
 Tween Scale(Node& node, Vec2 to, float time);
 Tween Scale(Node& node, float to, float time);
-Tween ScaleX(Node& node, float to, float time);
-Tween ScaleY(Node& node, float to, float time);
 
 /// About z, the shorter way round.
 Tween Rotate(Node& node, float toDegrees, float time);
@@ -95,7 +92,6 @@ Tween RotateFully(Node& node, float toDegrees, float time);
 Tween RotateBy(Node& node, float degrees, float time);
 /// About y, through the whole difference.
 Tween Turn(Node& node, float toDegrees, float time);
-Tween TurnBy(Node& node, float degrees, float time);
 /// Rattles about z by up to `strength` degrees, `vibrato` times a second, dying down to where it began. `randomness`,
 /// from 0 to 180, makes the swings uneven.
 Tween ShakeRotation(Node& node, float time, float strength, int vibrato, float randomness);
@@ -121,7 +117,6 @@ void Kill(std::string_view id);
 void Complete(const Tracked& target);
 void Complete(std::string_view id);
 bool IsTweening(const Tracked& target);
-bool IsTweening(std::string_view id);
 
 }  // namespace tween
 }  // namespace orvenda

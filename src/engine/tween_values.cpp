@@ -99,10 +99,6 @@ Tween WorldPosition(Node& node, Vec2 to, float time) {
     return Move(node, kWorld, to, time);
 }
 
-Tween WorldX(Node& node, float to, float time) {
-    return MoveAlong(node, kWorld, &Vec2::x, to, time);
-}
-
 Tween SizeDelta(Node& node, Vec2 to, float time) {
     return To(node, node.sizeDelta, to, time);
 }
@@ -123,14 +119,6 @@ Tween Scale(Node& node, float to, float time) {
     return Scale(node, {to, to}, time);
 }
 
-Tween ScaleX(Node& node, float to, float time) {
-    return To(node, node.scale.x, to, time);
-}
-
-Tween ScaleY(Node& node, float to, float time) {
-    return To(node, node.scale.y, to, time);
-}
-
 Tween Rotate(Node& node, float toDegrees, float time) {
     const auto read = [&node, toDegrees] { return toDegrees - std::remainder(toDegrees - node.rotation, 360.F); };
     const auto write = [&node](float degrees) { node.rotation = degrees; };
@@ -147,10 +135,6 @@ Tween RotateBy(Node& node, float degrees, float time) {
 
 Tween Turn(Node& node, float toDegrees, float time) {
     return To(node, node.turn, toDegrees, time);
-}
-
-Tween TurnBy(Node& node, float degrees, float time) {
-    return By(node, node.turn, degrees, time);
 }
 
 Tween ShakeRotation(Node& node, float time, float strength, int vibrato, float randomness) {

@@ -39,12 +39,6 @@ std::string Encode(std::u32string_view characters) {
     return text;
 }
 
-size_t Length(std::string_view text) {
-    size_t length = 0;
-    for (; !text.empty(); ++length) TakeFirst(text);
-    return length;
-}
-
 size_t Utf16Length(std::string_view text) {
     size_t length = 0;
     while (!text.empty()) length += TakeFirst(text) > 0xFFFF ? 2 : 1;

@@ -13,7 +13,6 @@ char32_t TakeFirst(std::string_view& text);
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
 
-size_t Length(std::string_view text);
 /// The length in 16-bit units, where a character beyond U+FFFF counts twice.
 size_t Utf16Length(std::string_view text);
 /// The first `count` characters, or all there are.

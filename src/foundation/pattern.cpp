@@ -48,10 +48,6 @@ Pattern::Pattern(std::string_view expression) : _compiled{std::make_unique<Compi
 
 Pattern::~Pattern() = default;
 
-bool Pattern::IsMatch(std::string_view text) const {
-    return _compiled->Find(text, 0) != nullptr;
-}
-
 std::vector<std::string> Pattern::Captures(std::string_view text, const std::string& group) const {
     std::vector<std::string> captures;
     for (std::size_t offset = 0; offset <= text.size();) {

@@ -14,8 +14,6 @@ public:
     explicit Pattern(std::string_view expression);
     ~Pattern();
 
-    /// Whether the pattern matches anywhere in `text`.
-    bool IsMatch(std::string_view text) const;
     /// What the group of that name captured in each match, in order.
     std::vector<std::string> Captures(std::string_view text, const std::string& group) const;
 

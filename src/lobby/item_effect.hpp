@@ -44,7 +44,6 @@ public:
 
     explicit Item_Effect(const Refs& refs) : _refs{refs} {}
 
-    bool IsLocked() const { return !_unlocked; }
     void Lock(bool b);
 
     void Enable_Button(bool b) override;

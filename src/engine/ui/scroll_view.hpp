@@ -75,7 +75,6 @@ public:
 
     Node& Content() const { return *_setup.content; }
     Axis GetAxis() const { return _setup.axis; }
-    bool IsDragging() const { return _dragging; }
     void StopMovement() { velocity = {}; }
     /// 0 shows the content's left or bottom end, 1 its right or top end.
     float NormalizedPosition() const;

@@ -20,12 +20,6 @@ void Slider::SetValue(float value) {
     if (hasChanged) onValueChanged.Emit(held);
 }
 
-void Slider::SetRange(float minValue, float maxValue) {
-    _setup.minValue = minValue;
-    _setup.maxValue = std::max(minValue, maxValue);
-    SetValue(_setup.value);
-}
-
 void Slider::OnPointerDown(const PointerEvent& event) {
     Control::OnPointerDown(event);
     OnDrag(event);

@@ -23,7 +23,6 @@ public:
     float Value() const { return _setup.value; }
     /// Held to the range; not-a-number is the minimum.
     void SetValue(float value);
-    void SetRange(float minValue, float maxValue);
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

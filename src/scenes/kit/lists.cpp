@@ -15,12 +15,6 @@ Scrollbar& VerticalScrollbar(Node& parent) {
     return bar.Add<Scrollbar>({.handle = &handle});
 }
 
-ScrollParts LinedUp(ScrollParts parts, LayoutGroup::Setup setup) {
-    setup.fitsContent = true;
-    parts.content.Add<LayoutGroup>(setup);
-    return parts;
-}
-
 }  // namespace
 
 ScrollParts Scroller(Node& parent, std::string name, const Placement& at, Axis axis) {
@@ -36,18 +30,10 @@ ScrollParts Scroller(Node& parent, std::string name, const Placement& at, Axis a
 }
 
 ScrollParts ScrollColumn(Node& parent, std::string name, const Placement& at, float spacing) {
-    return LinedUp(Scroller(parent, std::move(name), at),
-                   {.flow = LayoutGroup::Flow::Column, .spacing = spacing, .stretchesAcross = true});
-}
-
-ScrollParts ScrollRow(Node& parent, std::string name, const Placement& at, float spacing, float padding) {
-    return LinedUp(Scroller(parent, std::move(name), at, Axis::Horizontal),
-                   {.spacing = spacing, .padding = {padding, 0, padding, 0}});
-}
-
-ScrollParts ScrollGrid(Node& parent, std::string name, const Placement& at, int columns, float spacing) {
-    return LinedUp(Scroller(parent, std::move(name), at),
-                   {.flow = LayoutGroup::Flow::Grid, .spacing = spacing, .columns = columns});
+    const ScrollParts scroll = Scroller(parent, std::move(name), at);
+    scroll.content.Add<LayoutGroup>(
+        {.flow = LayoutGroup::Flow::Column, .spacing = spacing, .fitsContent = true, .stretchesAcross = true});
+    return scroll;
 }
 
 ListParts List(Node& parent, std::string name, const Placement& at, Template<ListRow> row, float rowLength,

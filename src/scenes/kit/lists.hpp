@@ -19,10 +19,8 @@ struct ScrollParts {
 /// A scroll view whose content's length the caller sets.
 ScrollParts Scroller(Node& parent, std::string name, const Placement& at, Axis axis = Axis::Vertical);
 
-/// Scroll views that line up the children of their content, and are as long as those. A column stretches them across.
+/// A scroll view that stacks the children of its content, stretches them across, and is as long as they are.
 ScrollParts ScrollColumn(Node& parent, std::string name, const Placement& at, float spacing);
-ScrollParts ScrollRow(Node& parent, std::string name, const Placement& at, float spacing, float padding = 0);
-ScrollParts ScrollGrid(Node& parent, std::string name, const Placement& at, int columns, float spacing);
 
 struct ListParts : ScrollParts {
     RecyclingList* list;

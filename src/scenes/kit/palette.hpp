@@ -7,7 +7,6 @@ namespace orvenda::kit {
 
 inline constexpr Color kFelt = Color::Hex(0x0F4D36);
 inline constexpr Color kDeepFelt = Color::Hex(0x06251A);
-inline constexpr Color kWalnut = Color::Hex(0x3A2416);
 inline constexpr Color kBrass = Color::Hex(0xD9B36A);
 inline constexpr Color kCream = Color::Hex(0xF3E7CF);
 inline constexpr Color kCrimson = Color::Hex(0xB3202A);
