@@ -2,6 +2,7 @@
 #include "foundation/scene_flow/scene_names.hpp"
 #include "harness/lobby_steps.hpp"
 #include "harness/table_steps.hpp"
+#include "journeys/following.hpp"
 #include "journeys/journey.hpp"
 #include "standin/events.hpp"
 #include "standin/rules/round.hpp"
@@ -59,30 +60,6 @@ protected:
     std::string LastSent(standin::Event event) const { return server.Events(event).back().json; }
 };
 
-/// One value that the server holds. The screen must come to show it before the server moves on.
-template <class T>
-class Followed {
-public:
-    explicit Followed(const char* name) : _name{name} {}
-
-    void Compare(const T& server, const T& screen) {
-        if (server != _value) {
-            EXPECT_TRUE(_wasShown) << _name << " never showed " << testing::PrintToString(_value);
-            _value = server;
-            _wasShown = false;
-            ++changes;
-        }
-        _wasShown = _wasShown || screen == _value;
-    }
-
-    int changes = 0;
-
-private:
-    const char* _name;
-    T _value{};
-    bool _wasShown = true;
-};
-
 class WholeGame : public AtTheTable, public testing::WithParamInterface<int> {
 protected:
     WholeGame() : AtTheTable({.seed = static_cast<std::uint32_t>(11 + GetParam())}) {}
@@ -92,26 +69,12 @@ TEST_P(WholeGame, TheScreenFollowsTheServerFromTheDealToTheEnd) {
     server.config.seat = GetParam() % standin::kSeats;
     SitDown();
 
-    Followed<std::string> hand{"The hand"};
-    Followed<std::string> trick{"The trick"};
-    Followed<std::string> legal{"The playable cards"};
-    Followed<standin::PerTeam> points{"The round's points"};
-    Followed<standin::PerTeam> score{"The score"};
-    harness::PlayUntil(client, [&](const TableView& view) {
-        const TableOnScreen seen = ReadTable();
-        hand.Compare(view.hand, seen.hand);
-        trick.Compare(view.trick, seen.trick);
-        legal.Compare(view.legal, seen.playable);
-        score.Compare(view.gameScore, seen.gameScore);
-        // The last trick's points are still being counted up when the round's breakdown takes over.
-        if (view.phase == Phase::Playing) points.Compare(view.roundPoints, seen.roundPoints);
-        return view.phase == Phase::GameOver || HasFailure();
-    });
+    const int trickChanges = PlayAndFollowToTheEnd(client);
     run.Wait(0.2);
 
     const TableView end = server.View();
     EXPECT_EQ(end.seat, GetParam() % standin::kSeats);
-    EXPECT_GT(trick.changes, 32);
+    EXPECT_GT(trickChanges, 32);
     EXPECT_THAT(player.Texts("GameScore"),
                 ElementsAre("US", std::to_string(end.gameScore[0]), testing::StartsWith("/"), "THEM",
                             std::to_string(end.gameScore[1]), testing::StartsWith("/")));

@@ -8,7 +8,8 @@
 
 namespace orvenda::harness {
 
-Client::Client(const driver::RunOptions& options) : link({.seed = options.seed}), run(options) {
+Client::Client(const driver::RunOptions& options, bool serverKeepsRecords)
+    : link({.seed = options.seed, .keepsRecords = serverKeepsRecords}), run(options) {
     run.services.http = link.MakeHttpClient();
     run.services.webSockets = link.MakeWebSocketClient();
     run.services.purchases = MakeSimulatedPurchases(*run.services.sandbox, *run.services.preferences);

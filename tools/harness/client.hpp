@@ -12,7 +12,7 @@ namespace orvenda::harness {
 /// and the stand-in server, which shares the run's seed and its date, goes on through them.
 class Client {
 public:
-    explicit Client(const driver::RunOptions& options = {});
+    explicit Client(const driver::RunOptions& options = {}, bool serverKeepsRecords = true);
     ~Client();
 
     StandinLink link;                       ///< The network, and its faults.

@@ -64,6 +64,7 @@ private:
         standin::HttpRequest asked{NameOf(request.method), address.target, {{"Host", address.host}}, request.body};
         for (const auto& header : request.headers) asked.headers[header.name] = header.value;
         standin::HttpReply reply = link.server.Handle(asked);
+        if (link.tamperWithReplies) link.tamperWithReplies(reply.body);
         return {reply.status, std::move(reply.body)};
     }
 
@@ -127,7 +128,8 @@ public:
 private:
     static void Connect(StandinLink& link, const std::shared_ptr<Wire>& wire, const std::string& target) {
         if (wire->state != State::Connecting) return;
-        const auto send = [&link, wire](const std::string& frame) {
+        const auto send = [&link, wire](std::string frame) {
+            if (link.tamperWithFrames) link.tamperWithFrames(frame);
             link.AlongWire(wire, [wire, frame] {
                 if (wire->state == State::Open) wire->events.onText(frame);
             });

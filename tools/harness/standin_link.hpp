@@ -44,6 +44,8 @@ public:
     std::map<std::string, standin::Duration> replyDelays;
     /// Open sockets stay open and carry nothing, either way, until this is cleared; then what waited arrives.
     bool isStalled = false;
+    /// Each may change what the server sends on its way to the client.
+    std::function<void(std::string&text)> tamperWithFrames, tamperWithReplies;
 
 private:
     class Http;
