@@ -9,6 +9,7 @@
 #include "engine/engine.hpp"
 #include "engine/scenes.hpp"
 #include "engine/toast.hpp"
+#include "platform/log.hpp"
 #include "scenes/scenes.hpp"
 
 namespace orvenda {
@@ -44,6 +45,7 @@ void RunFrames(Engine& engine) {
         const auto start = steady_clock::now();
         engine.Update(std::min(std::chrono::duration<float>{start - previous}.count(), kLongestStep));
         engine.Render();
+        log::Flush();
         previous = start;
         std::this_thread::sleep_until(start + kFrameTime);
     }

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <vector>
 
+#include <unistd.h>
+
 namespace orvenda::log {
 namespace {
 
@@ -23,6 +25,52 @@ Taps& AllTaps() {
 }
 
 std::atomic<bool> echoToStderr = true;
+
+/// The copy on stderr. A terminal gets each line as it comes; a file or a pipe gets them in blocks, so that a chatty
+/// connection costs no system call a line, but never later than the end of the frame or the next warning.
+class Echo {
+public:
+    void Write(Kind kind, const std::string& line) {
+        const std::scoped_lock lock{_mutex};
+        if (!_stream) Open(stderr);
+        _pending += line;
+        if (_isTerminal || kind != Kind::Log || _pending.size() >= kBlock) FlushLocked();
+    }
+
+    void Flush() {
+        const std::scoped_lock lock{_mutex};
+        FlushLocked();
+    }
+
+    void Open(std::FILE* stream) {
+        FlushLocked();
+        _stream = stream;
+        _isTerminal = isatty(fileno(stream)) != 0;
+        if (!_isFlushedAtExit) std::atexit([] { log::Flush(); });
+        _isFlushedAtExit = true;
+    }
+
+private:
+    static constexpr size_t kBlock = 16 * 1024;
+
+    void FlushLocked() {
+        if (_pending.empty() || !_stream) return;
+        std::fwrite(_pending.data(), 1, _pending.size(), _stream);
+        std::fflush(_stream);
+        _pending.clear();
+    }
+
+    std::mutex _mutex;
+    std::FILE* _stream = nullptr;
+    bool _isTerminal = false;
+    bool _isFlushedAtExit = false;
+    std::string _pending;
+};
+
+Echo& TheEcho() {
+    static Echo echo;
+    return echo;
+}
 
 /// Drops colour mark-up, and the control characters with which a server's text could steer a terminal.
 std::string ForTerminal(std::string_view text) {
@@ -51,7 +99,7 @@ std::string Origin(const std::source_location& where) {
 void Write(Kind kind, std::string_view text, std::source_location where) {
     static constexpr std::array kLabels{"info", "assert", "warning", "error", "exception"};
     if (echoToStderr) {
-        std::fputs(fmt::format("[{}] {}\n", kLabels.at(static_cast<size_t>(kind)), ForTerminal(text)).c_str(), stderr);
+        TheEcho().Write(kind, fmt::format("[{}] {}\n", kLabels.at(static_cast<size_t>(kind)), ForTerminal(text)));
     }
 
     Taps& taps = AllTaps();
@@ -77,6 +125,14 @@ void Error(std::string_view text, std::source_location where) {
 
 void EchoToStderr(bool echo) {
     echoToStderr = echo;
+}
+
+void EchoTo(std::FILE* stream) {
+    TheEcho().Open(stream);
+}
+
+void Flush() {
+    TheEcho().Flush();
 }
 
 Tap::Tap(std::function<void(const Record&)> listener) : _listener(std::move(listener)) {

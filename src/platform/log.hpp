@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <source_location>
 #include <string>
@@ -24,6 +25,11 @@ void Error(std::string_view text, std::source_location where = std::source_locat
 
 /// Switches the copy on stderr on or off; it starts on.
 void EchoToStderr(bool echo);
+/// Sends the copy to another stream than stderr. A terminal gets each line at once; a file or a pipe gets the lines in
+/// blocks: at each `Flush`, at every warning or worse, when a block is full, and at exit.
+void EchoTo(std::FILE* stream);
+/// Writes out the lines still held back. The frame loop calls it once a frame.
+void Flush();
 
 /// Hears every record for as long as it lives, on the thread that wrote it. What a listener itself logs reaches no tap.
 class Tap {
