@@ -299,6 +299,20 @@ TEST_F(Tournaments, TheHistoryFollowsItsReplyAndJoinsNothing) {
     player.WaitFor("TournamentJoin", 1);
 }
 
+TEST_F(Tournaments, AScreenOpenedAfterTheEndShowsNoTimeLeft) {
+    harness::GoToTournaments(client);
+    harness::OpenGameList(client, kWeekly);
+    TapAndSettle("TournamentGameList/About");
+    EXPECT_NE(Player::TextOf("TournamentAbout/Timer"), "00:00:00:00");
+    player.Tap("TournamentAbout/Close");
+
+    server.config.tournaments.at(kWeekly).end = server.Now() + 1s;
+    RefreshList();
+    run.Wait(1);
+    TapAndSettle("TournamentGameList/About");
+    EXPECT_EQ(Player::TextOf("TournamentAbout/Timer"), "00:00:00:00");
+}
+
 TEST_F(Tournaments, NamesFollowTheLanguageAndOddRepliesDoNoHarm) {
     Answer("list", R"([{"_id":"weekly","name":["", "Short"],"endDate":9223372036854775807,"gameCount":-3},
                        {"_id":"b","name":["Zero","Купа","Cup"],"startDate":-9223372036854775807}, 7])");
