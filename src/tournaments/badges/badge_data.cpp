@@ -43,6 +43,10 @@ ChipAmounts ChipsOf(const std::vector<RewardData>& reward) {
     return amounts;
 }
 
+ChipAmounts BadgeRewardData::NextReward() const {
+    return nextLevel ? ChipsOf(nextLevel->reward) : ChipAmounts{};
+}
+
 std::vector<BadgeData> ReadBadgeList(const JsonNode& list) {
     std::vector<BadgeData> badges;
     for (const JsonNode& entry : EntriesOf(list)) {

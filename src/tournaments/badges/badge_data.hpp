@@ -45,6 +45,8 @@ struct BadgeRewardData {
 
     bool IsLevelUp() const { return bage == "bagesLevelUp"; }
     int RequiredCount() const { return nextLevel ? nextLevel->count : currentProgress; }
+    /// What the level after this one grants; nothing when there is none.
+    ChipAmounts NextReward() const;
 };
 
 /// A reward by colour. A type that is unknown counts for nothing.
