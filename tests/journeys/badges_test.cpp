@@ -206,6 +206,21 @@ TEST_F(Badging, AfterAClaimTheRowAndTheNextLevelShowWhatTheNextLevelGrants) {
     EXPECT_THAT(requirement, Not(Contains("2000")));
 }
 
+TEST_F(Badging, ALoneRiseOfTheOverallLevelIsRaisedAndCountedUp) {
+    harness::SignIn(client);
+    me.hasNewBadgeLevel = true;
+    FrontEndManager::instance->post_userInfo(false, 0);
+    ASSERT_TRUE(run.WaitUntil([] { return Badges::instance->Level() == 1; }, 2));
+    EXPECT_LT(std::stoi(Player::TextOf("UpperBar/RedChips")), me.chips.red);
+    run.Wait(1);
+    ExpectServersChips();
+    EXPECT_TRUE(Player::FindAll("BadgePopup").empty());
+
+    harness::OpenBadges(client);
+    EXPECT_EQ(Medal(), Art("badges/level_1"));
+    EXPECT_TRUE(Player::CanTap("Badges/Back"));
+}
+
 TEST_F(Badging, LeavingInMidClaimGivesEverythingBack) {
     harness::SignIn(client);
     me.hasNewBadgeLevel = true;
