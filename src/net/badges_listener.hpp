@@ -13,7 +13,6 @@ public:
     /// The player's badges, as the server lists them.
     virtual void ParseBadges(const JsonNode& badges) = 0;
     virtual void SetLevel(int level) = 0;
-    virtual void SetReInitializeAllowed(bool allowed) = 0;
 };
 
 /// The badges' pop-ups.

@@ -32,6 +32,10 @@ std::int64_t DateOf(const JsonNode& date) {
     return std::clamp<std::int64_t>(date.Int64(), 0, kEndOfYear9999);
 }
 
+std::string ShownText(const JsonNode& value) {
+    return value.IsString() ? value.String() : value.Text();
+}
+
 std::vector<std::string> RewardTexts(const JsonNode& tournament) {
     std::vector<std::string> texts;
     for (const JsonNode& reward : tournament["rewards"].Elements()) texts.push_back(reward.Text());

@@ -17,6 +17,9 @@ std::string LocalText(const JsonNode& texts);
 /// Milliseconds since 1970, held within the years of the calendar.
 std::int64_t DateOf(const JsonNode& date);
 
+/// A value as it is shown: a string without its quotes, anything else as its JSON text.
+std::string ShownText(const JsonNode& value);
+
 /// A tournament's rewards as they are shown, from place 1 on.
 std::vector<std::string> RewardTexts(const JsonNode& tournament);
 

@@ -30,7 +30,7 @@ std::string RewardForPlace(const JsonNode& tournament, int place) {
 History_Manager::Entry HistoryEntry(const JsonNode& played) {
     return {.name = LocalText(played["tourId"]["name"]),
             .date = platform::ShortDate(DateOf(played["tourId"]["endDate"])),
-            .reward = played["reward"].HasValue() ? played["reward"].Text() : "",
+            .reward = played["reward"].HasValue() ? ShownText(played["reward"]) : "",
             .place = played["position"].Int()};
 }
 

@@ -23,6 +23,8 @@ std::string Format(std::int64_t left) {
 }  // namespace
 
 Routine CountDownTo(std::int64_t date, Text* label) {
+    // The label may still show the time of another date.
+    if (Clock::WallMilliseconds() >= date) label->SetText(Format(0));
     // The steps keep to the wall clock, so that neither slow frames nor a pause leave the count behind.
     for (std::int64_t step = Clock::WallMilliseconds(); step < date;) {
         step += kSecond;

@@ -17,8 +17,10 @@ namespace orvenda {
 namespace {
 
 using driver::Player;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
+using testing::Not;
 
 /// A regular's badges stand at the levels 3, 2, 1, 0, 5, 4, and so on round.
 class Badging : public Journey {
@@ -189,6 +191,34 @@ TEST_F(Badging, ARowClaimedAgainWaitsForItsButtonWithItsChipsAtRest) {
         ExpectServersChips();
     }
     EXPECT_THAT(Shelf("vardumel"), ElementsAre(1, 2, 3, 4, 5));
+}
+
+TEST_F(Badging, AfterAClaimTheRowAndTheNextLevelShowWhatTheNextLevelGrants) {
+    Open();
+    Earn({"vardumel"});  // From level 3 to 4, for 2000 and 8; level 5 grants 2500 and 10.
+    LeavePopup();
+    harness::ClaimBadge(client, "vardumel");
+    run.Wait(2.2);
+    EXPECT_THAT(Player::Texts("Board/vardumel/Next"), IsSupersetOf({"2500", "10"}));
+    AwaitClaimsEnd();
+    const auto requirement = Player::Texts("Board/vardumel/Requirement");
+    EXPECT_THAT(requirement, IsSupersetOf({"100/250", "2500", "10"}));
+    EXPECT_THAT(requirement, Not(Contains("2000")));
+}
+
+TEST_F(Badging, ALoneRiseOfTheOverallLevelIsRaisedAndCountedUp) {
+    harness::SignIn(client);
+    me.hasNewBadgeLevel = true;
+    FrontEndManager::instance->post_userInfo(false, 0);
+    ASSERT_TRUE(run.WaitUntil([] { return Badges::instance->Level() == 1; }, 2));
+    EXPECT_LT(std::stoi(Player::TextOf("UpperBar/RedChips")), me.chips.red);
+    run.Wait(1);
+    ExpectServersChips();
+    EXPECT_TRUE(Player::FindAll("BadgePopup").empty());
+
+    harness::OpenBadges(client);
+    EXPECT_EQ(Medal(), Art("badges/level_1"));
+    EXPECT_TRUE(Player::CanTap("Badges/Back"));
 }
 
 TEST_F(Badging, LeavingInMidClaimGivesEverythingBack) {

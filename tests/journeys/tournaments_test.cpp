@@ -283,7 +283,7 @@ TEST_F(Tournaments, BelowTheirLevelOnlyTheNoticeIsShown) {
 TEST_F(Tournaments, TheHistoryFollowsItsReplyAndJoinsNothing) {
     me.tournaments.clear();
     Answer("history", R"([{"tourId":{"name":["","Купа","Cup"],"endDate":0},"position":2,"reward":500},
-                          {"tourId":{"name":["","Bare"],"endDate":1e300}}])");
+                          {"tourId":{"name":["","Bare"],"endDate":1e300},"reward":"2500"}])");
     link.replyDelays["tournament/history"] = 1s;
     harness::GoToTournaments(client);
     TapAndSettle("Tournament/History");
@@ -291,12 +291,26 @@ TEST_F(Tournaments, TheHistoryFollowsItsReplyAndJoinsNothing) {
     run.Wait(1);
     EXPECT_EQ(Player::TextOf("TournamentHistory/Played"), "2 Played Tournaments");
     EXPECT_THAT(Player::Texts("TournamentHistory/List"),
-                ElementsAre("Cup", HasSubstr("70"), "2", "place", "500", "Bare", _));
+                ElementsAre("Cup", HasSubstr("70"), "2", "place", "500", "Bare", _, "2500"));
     EXPECT_EQ(Player::Find("TournamentHistory/Mark").Get<Image>()->sprite, Art("tournaments/cup_silver"));
 
     player.Tap("TournamentHistory/Close");
     harness::TapTournament(client, kWeekly);
     player.WaitFor("TournamentJoin", 1);
+}
+
+TEST_F(Tournaments, AScreenOpenedAfterTheEndShowsNoTimeLeft) {
+    harness::GoToTournaments(client);
+    harness::OpenGameList(client, kWeekly);
+    TapAndSettle("TournamentGameList/About");
+    EXPECT_NE(Player::TextOf("TournamentAbout/Timer"), "00:00:00:00");
+    player.Tap("TournamentAbout/Close");
+
+    server.config.tournaments.at(kWeekly).end = server.Now() + 1s;
+    RefreshList();
+    run.Wait(1);
+    TapAndSettle("TournamentGameList/About");
+    EXPECT_EQ(Player::TextOf("TournamentAbout/Timer"), "00:00:00:00");
 }
 
 TEST_F(Tournaments, NamesFollowTheLanguageAndOddRepliesDoNoHarm) {

@@ -204,9 +204,9 @@ TEST_F(Requests, BadgeRewardsFollowALevelUpCheckIfTheBuildNamesThem) {
         Answer("checkLevelUp/", R"({"status":false})");
     };
     EXPECT_THAT(After(check, {200, R"([{"bage":"wins"},{"bage":"bagesLevelUp"}])"}), ElementsAre("ParseRewards 2"));
-    EXPECT_THAT(After(check, {200, R"([{"bage":"bagesLevelUp"}])"}), ElementsAre("Badges.ReInitialize"));
+    EXPECT_THAT(After(check, {200, R"([{"bage":"bagesLevelUp"}])"}), ElementsAre("ParseRewards 1"));
     EXPECT_THAT(After(check, {200, "[]"}), IsEmpty());
-    EXPECT_THAT(Http().RequestsTo("getUserBages/"), SizeIs(2));
+    EXPECT_THAT(Http().RequestsTo("getUserBages/"), SizeIs(1));
     Answer("getUserBages/", "[1]");
     EXPECT_THAT(Heard(), ElementsAre("ParseBadges [1]"));
 

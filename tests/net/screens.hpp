@@ -119,7 +119,6 @@ private:
     void Hide() override { Note("FastGame.Hide"); }
     void ParseBadges(const JsonNode& badges) override { Note("ParseBadges", badges); }
     void SetLevel(int level) override { Note("Badges.Level", level); }
-    void SetReInitializeAllowed(bool) override { Note("Badges.ReInitialize"); }
     void ParseRewards(const JsonNode& rewards) override { Note("ParseRewards", rewards.Size()); }
     void SetCurrentId(const std::string& id) override { Note("Tournament", id); }
 };

@@ -147,9 +147,8 @@ void FrontEndManager::post_getBadgeRewards() {
     if (path.empty()) return;
     StartRoutine(rest::OnSuccess(SignedJson(path), [this](const JsonNode& rewards) {
         if (!rewards.IsArray()) throw JsonError{"The badge rewards are not a list"};
-        const bool onlyLevelUp = rewards.Size() == 1 && rewards[0]["bage"].String() == "bagesLevelUp";
-        if (onlyLevelUp) BadgesListener::Call(&BadgesListener::SetReInitializeAllowed, true);
-        if (onlyLevelUp || rewards.Size() == 0) {
+        // A rise of the overall level goes to the badges too, even alone, for its chips and its new level.
+        if (rewards.Size() == 0) {
             StartRoutine(post_getUserBadges());
         } else {
             MainThread::Post([rewards] { BadgeRewardsListener::Call(&BadgeRewardsListener::ParseRewards, rewards); });

@@ -43,6 +43,14 @@ ChipAmounts ChipsOf(const std::vector<RewardData>& reward) {
     return amounts;
 }
 
+ChipAmounts BadgeRewardData::NextReward() const {
+    return nextLevel ? ChipsOf(nextLevel->reward) : ChipAmounts{};
+}
+
+void OweRewards(std::vector<BadgeRewardData>& rewards) {
+    for (BadgeRewardData& data : rewards) data.owed = OwedChips{ChipsOf(data.reward)};
+}
+
 std::vector<BadgeData> ReadBadgeList(const JsonNode& list) {
     std::vector<BadgeData> badges;
     for (const JsonNode& entry : EntriesOf(list)) {

@@ -45,10 +45,14 @@ struct BadgeRewardData {
 
     bool IsLevelUp() const { return bage == "bagesLevelUp"; }
     int RequiredCount() const { return nextLevel ? nextLevel->count : currentProgress; }
+    /// What the level after this one grants; nothing when there is none.
+    ChipAmounts NextReward() const;
 };
 
 /// A reward by colour. A type that is unknown counts for nothing.
 ChipAmounts ChipsOf(const std::vector<RewardData>& reward);
+/// Each entry's chips are owed from now on, so that a total from the server can't bring them a second time.
+void OweRewards(std::vector<BadgeRewardData>& rewards);
 
 /// Leaves out, with a warning, each entry whose id is unknown or repeated or whose level is not 0 to 5. Throws
 /// `JsonError` unless `list` is an array of objects.

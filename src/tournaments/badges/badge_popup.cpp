@@ -51,7 +51,7 @@ int BadgePopup::GetRewardsCount(const std::vector<BadgeRewardData>& rewards) {
 
 void BadgePopup::Initialize(std::vector<BadgeRewardData> rewards) {
     _rewardsData = std::move(rewards);
-    for (BadgeRewardData& data : _rewardsData) data.owed = OwedChips{ChipsOf(data.reward)};
+    OweRewards(_rewardsData);
 
     using Texts = LanguageManager;
     const int count = GetRewardsCount(_rewardsData);
@@ -123,9 +123,15 @@ void BadgePopupManager::ParseRewards(const JsonNode& rewards) {
     if (std::ranges::any_of(rewards.Elements(), isReward)) {
         Lumbermill::LogError("rewards " + rewards.Text());
         std::vector<BadgeRewardData> list = ReadBadgeRewards(rewards);
-        BadgePopup& popup = Instantiate(_refs.popupTemplate, GetNode());
-        popup.Initialize(std::move(list));
-        _badgePopups.push_back(&popup);
+        if (BadgePopup::GetRewardsCount(list) == 0) {
+            // A rise of the overall level alone has no badge to claim: the screen raises it and counts its chips up.
+            OweRewards(list);
+            Badges::instance->ShowClaim(std::move(list));
+        } else {
+            BadgePopup& popup = Instantiate(_refs.popupTemplate, GetNode());
+            popup.Initialize(std::move(list));
+            _badgePopups.push_back(&popup);
+        }
     }
     ShowPopup();
 }

@@ -69,7 +69,8 @@ public:
 
     explicit BadgePopupManager(Refs refs) : _refs{std::move(refs)} {}
 
-    /// A list in which no entry has both an id and a level makes none. Throws if any other is not a list of objects.
+    /// A list in which no entry has both an id and a level makes none, and nor does one that only raises the overall
+    /// level, which goes to the badges screen at once. Throws if any other is not a list of objects.
     void ParseRewards(const JsonNode& rewards) override;
     /// Dims the background and shows the next pop-up, if one waits.
     void ShowPopup();

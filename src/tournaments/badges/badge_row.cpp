@@ -130,9 +130,8 @@ void BadgeRow::InitializeClaim(const BadgeRewardData& data) {
     _refs.requirement->SetShown(false);
 
     Claim& view = *_refs.claim;
-    const ChipAmounts amounts = ChipsOf(data.reward);
-    view.InitializeCurrentBadgeReward(amounts, data.owed, SlotOf(data.level));
-    if (data.level < kTopBadgeLevel) view.InitializeNextBadgeReward(amounts, data.level + 1, data.bage);
+    view.InitializeCurrentBadgeReward(ChipsOf(data.reward), data.owed, SlotOf(data.level));
+    if (data.level < kTopBadgeLevel) view.InitializeNextBadgeReward(data.NextReward(), data.level + 1, data.bage);
     view.Translate(data.bage, data.RequiredCount(), data.currentProgress);
     view.Show();
 }
@@ -155,6 +154,8 @@ Routine BadgeRow::claim() {
 void BadgeRow::ShowClaimedProgress() {
     SetProgress(_claimData.currentProgress, _claimData.RequiredCount());
     SetLevel(_claimData.level);
+    const ChipAmounts next = _claimData.NextReward();
+    if (_level < kTopBadgeLevel) SetReward(next.red, next.yellow);
 }
 
 Routine BadgeRow::moveBadgesUp() const {

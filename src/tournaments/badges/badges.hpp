@@ -54,7 +54,7 @@ public:
     bool IsInitialized() const { return _isInitialized; }
     /// Whether the next list builds the rows anew.
     bool ReInitializeAllowed() const { return _reInitializeAllowed; }
-    void SetReInitializeAllowed(bool allowed) override { _reInitializeAllowed = allowed; }
+    void SetReInitializeAllowed(bool allowed) { _reInitializeAllowed = allowed; }
     int Level() const { return _level; }
     void SetLevel(int level) override;
     /// Fills the player-info panel's strip with levels by badge id. Items of other ids stay as they are.
@@ -88,9 +88,10 @@ private:
     void PrepareClaim();
     void SortRewards();
     Routine claimAll();
-    void EndClaim();
-    void EndClaimsAtOnce();
-    void AddLevelUpRewards(const BadgeRewardData& data);
+    /// Without a host, the level-up chips are paid at once, as the rows' are.
+    void EndClaim(Component* countUpHost);
+    void EndClaimsAtOnce(Component* countUpHost);
+    static void AddLevelUpRewards(const BadgeRewardData& data, Component* countUpHost);
     void SetInputEnabled(bool enabled) const;
 
     Refs _refs;

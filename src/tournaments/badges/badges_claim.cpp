@@ -7,6 +7,7 @@
 #include "lobby/upper_panel.hpp"
 #include "net/front_end_manager.hpp"
 #include "platform/log.hpp"
+#include "store/menu_add_resources_manager.hpp"
 #include "tournaments/badges/badge_row.hpp"
 #include "tournaments/badges/badges.hpp"
 
@@ -24,12 +25,13 @@ void Badges::ShowClaim(std::vector<BadgeRewardData> levelUpDatas) {
     if (IsRunning()) {
         StartRoutine(claimAll());
     } else {
-        EndClaimsAtOnce();
+        // As a rise of the overall level that comes alone: the counters' owner counts its chips up.
+        EndClaimsAtOnce(MenuAddResourcesManager::Instance().Get());
     }
 }
 
 void Badges::OnDisable() {
-    EndClaimsAtOnce();
+    EndClaimsAtOnce(nullptr);
 }
 
 void Badges::PrepareClaim() {
@@ -65,21 +67,21 @@ Routine Badges::claimAll() {
             co_await FocusBadgeToClaim(row);
             co_await row->claim();
         }
-        EndClaim();
+        EndClaim(this);
     }
 }
 
-void Badges::EndClaimsAtOnce() {
-    while (IsClaiming()) EndClaim();
+void Badges::EndClaimsAtOnce(Component* countUpHost) {
+    while (IsClaiming()) EndClaim(countUpHost);
 }
 
 /// Ends the first list, and prepares the next if there is one.
-void Badges::EndClaim() {
+void Badges::EndClaim(Component* countUpHost) {
     for (BadgeRow* row : std::exchange(_rowsToClaim, {})) row->EndClaim();
     if (const auto levelUp = std::exchange(_levelUp, std::nullopt)) {
         _reInitializeAllowed = true;
         SetLevel(levelUp->level);
-        AddLevelUpRewards(*levelUp);
+        AddLevelUpRewards(*levelUp, countUpHost);
     }
     _claims.erase(_claims.begin());
     if (IsClaiming()) return PrepareClaim();
@@ -90,8 +92,12 @@ void Badges::EndClaim() {
     server.StartRoutine(server.post_getUserBadges());
 }
 
-void Badges::AddLevelUpRewards(const BadgeRewardData& data) {
-    data.owed.PayAndCountUp(*this, kLevelUpCountTime);
+void Badges::AddLevelUpRewards(const BadgeRewardData& data, Component* countUpHost) {
+    if (countUpHost) {
+        data.owed.PayAndCountUp(*countUpHost, kLevelUpCountTime);
+    } else {
+        data.owed.Pay();
+    }
 }
 
 void Badges::SetInputEnabled(bool enabled) const {

@@ -33,6 +33,7 @@ void Claims(Visit& visit) {
     ShootAfter(visit, 0.6, "badges-claim-swell");
     ShootAfter(visit, 0.3, "badges-claim-flight");
     ShootAfter(visit, 1, "badges-claim-next");
+    ShootAfter(visit, 2.6, "badges-claimed");
     harness::ClaimBadge(visit, "chiefAccountant");
     harness::ClaimBadge(visit, "don");
     visit.Shoot("badges-claim-scrolled");

@@ -67,11 +67,10 @@ Json BadgeRewards(const Request& request) {
         }
         rewards.push_back(entry);
     }
-    // Alone, a new overall level only makes the client rebuild its list; the reward would never be shown.
     if (std::exchange(player.hasNewBadgeLevel, false)) {
-        const Chips reward = rewards.empty() ? Chips{} : kBadgeLevelReward;
-        player.chips += reward;
-        rewards.push_back({{"bage", "bagesLevelUp"}, {"level", ++player.badgeLevel}, {"reward", RewardList(reward)}});
+        player.chips += kBadgeLevelReward;
+        rewards.push_back(
+            {{"bage", "bagesLevelUp"}, {"level", ++player.badgeLevel}, {"reward", RewardList(kBadgeLevelReward)}});
     }
     return rewards;
 }
