@@ -1,6 +1,7 @@
 #include "net/front_end_manager.hpp"
 
 #include "net/events/connection.hpp"
+#include "net/events/event_handlers.hpp"
 #include "net/redaction.hpp"
 #include "net/requests/rest.hpp"
 
@@ -34,6 +35,14 @@ void FrontEndManager::OpenConnection(Action onOpen) {
     RememberSecret(_jwt);  // Again, or the tokens of many sockets would crowd it out.
     _connection.reset();
     _connection = std::make_unique<Connection>(*this, rest::SocketAddress(_jwt), std::move(onOpen));
+}
+
+void FrontEndManager::OnSocketOpened() {
+    _hasAskedOffersSinceOpen = false;
+}
+
+void FrontEndManager::OnConnectError() {
+    if (!std::exchange(_hasAskedOffersSinceOpen, true)) post_getOffers(kOffersInLobby);
 }
 
 std::pair<std::string, std::string> FrontEndManager::UserIdField() const {

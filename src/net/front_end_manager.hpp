@@ -186,8 +186,13 @@ private:
     void PostLogin(std::string_view path, const FormFields& fields, Settings::AuthorizationType kind);
     Routine StartConnectIE(rest::Request request, Settings::AuthorizationType kind);
 
+    friend class Connection;
+
     void ConnectSocket();
     void OpenConnection(Action onOpen);
+    void OnSocketOpened();
+    /// Asks for the offers once a loss of the connection, however many attempts fail before it is back.
+    void OnConnectError();
     void SendToLobby(const JsonNode& event);
     void SendToRoom(const JsonNode& event);
 
@@ -203,6 +208,7 @@ private:
     RetryFlags _retry;
     RoutineHandle _topRequest;
     std::unique_ptr<Connection> _connection;
+    bool _hasAskedOffersSinceOpen = false;
 };
 
 }  // namespace orvenda

@@ -204,6 +204,21 @@ TEST_F(ServerConnection, ReopensAfterACloseAndForgetsTheOldWelcome) {
     EXPECT_THAT(Heard(), ElementsAre("Waiting true"));
 }
 
+TEST_F(ServerConnection, AsksForTheOffersOncePerLossOfTheConnection) {
+    SitDown();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Server().Drop("Connection refused");
+        Settle();
+    }
+    ASSERT_THAT(Sockets(), SizeIs(4));
+    EXPECT_THAT(Http().RequestsTo("getOffers/"), SizeIs(1));
+
+    Server().Accept();
+    Server().Drop("reset");
+    Settle();
+    EXPECT_THAT(Http().RequestsTo("getOffers/"), SizeIs(2));
+}
+
 TEST_F(ServerConnection, AReplacedOrQuitSocketDeliversNothingAndReopensNothing) {
     SitDown();
     SayInRoom(Gift(1));

@@ -36,7 +36,11 @@ Connection::Connection(FrontEndManager& manager, std::string url, Action onOpen)
       _socket(*Platform().webSockets, {.URL = std::move(url),
                                        .listener = this,
                                        .queue = [this](Action action) { Queue(std::move(action)); },
-                                       .OnOpened = std::move(onOpen),
+                                       .OnOpened =
+                                           [&manager, onOpen = std::move(onOpen)] {
+                                               manager.OnSocketOpened();
+                                               if (onOpen) onOpen();
+                                           },
                                        .OnMessage = [&manager] { manager.OnMessage.Emit(); }}) {
     _socket.on("listen", [this](const std::string&, const JsonNode&) { onListen(); });
     _socket.connect();
@@ -93,7 +97,7 @@ void Connection::onDisconnected(Realtime::Socket&) {
 
 void Connection::onConnectError(Realtime::Socket&, const std::string& error) {
     Lumbermill::LogError("onConnectError " + error);
-    Queue([this] { _manager.post_getOffers(kOffersInLobby); });
+    Queue([this] { _manager.OnConnectError(); });
     if (_devMode) Lumbermill::Log("on connect error got called:" + error);
 }
 
