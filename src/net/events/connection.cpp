@@ -27,8 +27,9 @@ EventType TypeOf(const JsonNode& message) {
 
 }  // namespace
 
-Connection::Connection(FrontEndManager& manager, std::string url, Action onOpen)
+Connection::Connection(FrontEndManager& manager, std::string url, Action onOpen, bool startsSession)
     : _manager(manager),
+      _startsSession(startsSession),
       _playerId(manager.PlayerId()),
       _devMode(Settings::devMode),
       _deviceFacts(DeviceFactsObject()),
@@ -41,7 +42,8 @@ Connection::Connection(FrontEndManager& manager, std::string url, Action onOpen)
                                                manager.OnSocketOpened();
                                                if (onOpen) onOpen();
                                            },
-                                       .OnMessage = [&manager] { manager.OnMessage.Emit(); }}) {
+                                       .OnMessage = [&manager] { manager.OnMessage.Emit(); },
+                                       .OnDeclined = [&manager](int status) { manager.OnSocketDeclined(status); }}) {
     _socket.on("listen", [this](const std::string&, const JsonNode&) { onListen(); });
     _socket.connect();
 }
