@@ -213,6 +213,7 @@ private:
     struct ServerCalls final : MenuListener {
         bool IsInGame() const override { return inGame; }
         void SetWaitingForGame() override { MenuManager::SetWaitingForGame(); }
+        void GoMenuFromGame() override { MenuManager::GoMenuFromGame(); }
     };
 
     void OnCreate() override { instance = this; }

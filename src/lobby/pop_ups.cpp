@@ -38,6 +38,11 @@ void PopUps::OnStart() {
 
     FrontEndManager::onOffers.Connect(*this, &PopUps::OnOffers);
     FrontEndManager::instance->OnMessage.Connect(*this, &PopUps::CheckConnection);
+    FrontEndManager::onSocketDisconnect.Connect(*this, [this] {
+        // The session is over: the login screen takes the place of the attempts.
+        _watchdog.Stop();
+        _refs.lostConnection->SetActive(false);
+    });
     Account::onVIPExpired.Connect(*this, VIP_Expired);
 }
 

@@ -1,6 +1,10 @@
 #include "net/front_end_manager.hpp"
 
+#include <fmt/core.h>
 #include "net/events/connection.hpp"
+
+#include "net/events/event_handlers.hpp"
+#include "net/lumbermill.hpp"
 #include "net/redaction.hpp"
 #include "net/requests/rest.hpp"
 
@@ -22,18 +26,50 @@ void FrontEndManager::OnQuit() {
 }
 
 void FrontEndManager::ConnectSocket() {
-    OpenConnection({});
+    if (_restoring == Restoring::SigningIn) _restoring = Restoring::Connecting;
+    OpenConnection({}, true);
     onFirstLogin.Emit();
 }
 
 void FrontEndManager::ReconnectSocket(Action onOpen) {
-    if (_connection && !_connection->IsConnectingOrOpen()) OpenConnection(std::move(onOpen));
+    if (_restoring == Restoring::SigningIn) return;  // The old token would only be declined again.
+    if (_connection && !_connection->IsConnectingOrOpen()) OpenConnection(std::move(onOpen), false);
 }
 
-void FrontEndManager::OpenConnection(Action onOpen) {
+void FrontEndManager::OpenConnection(Action onOpen, bool startsSession) {
     RememberSecret(_jwt);  // Again, or the tokens of many sockets would crowd it out.
     _connection.reset();
-    _connection = std::make_unique<Connection>(*this, rest::SocketAddress(_jwt), std::move(onOpen));
+    _connection = std::make_unique<Connection>(*this, rest::SocketAddress(_jwt), std::move(onOpen), startsSession);
+}
+
+void FrontEndManager::OnSocketOpened() {
+    _hasAskedOffersSinceOpen = false;
+    _restoring = Restoring::No;
+}
+
+void FrontEndManager::OnSocketDeclined(int status) {
+    constexpr int kServerTrouble = 500;
+    constexpr int kPastServerTrouble = 600;
+    if (status >= kServerTrouble && status < kPastServerTrouble) return;
+    if (_restoring == Restoring::Connecting) return EndSession();  // A token just given is refused as well.
+    if (_restoring == Restoring::SigningIn) return;
+    Lumbermill::LogError(fmt::format("The server declined the socket with {}: signing in again", status));
+    _restoring = Restoring::SigningIn;
+    if (!SignInTheStoredWay()) EndSession();
+}
+
+void FrontEndManager::OnSignInFailed() {
+    if (_restoring != Restoring::No) EndSession();
+}
+
+void FrontEndManager::EndSession() {
+    _restoring = Restoring::No;
+    _connection.reset();
+    onSocketDisconnect.Emit();
+}
+
+void FrontEndManager::OnConnectError() {
+    if (!std::exchange(_hasAskedOffersSinceOpen, true)) post_getOffers(kOffersInLobby);
 }
 
 std::pair<std::string, std::string> FrontEndManager::UserIdField() const {

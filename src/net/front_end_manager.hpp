@@ -57,6 +57,8 @@ public:
     void PostGoogleLogin(bool male);
     /// With what Facebook, VK or Apple said of the player; see `SocialManager`.
     void post_socialLogin(Settings::AuthorizationType authType, const platform::SignInResult& identity);
+    /// A way of signing in has failed or was refused. One that was to restore a session ends it.
+    void OnSignInFailed();
     /// 0 until the player has signed in.
     int PlayerId() const { return _playerId; }
     /// The gold chips as the server last reported them.
@@ -66,7 +68,8 @@ public:
 
     /// For every frame received, pings included.
     Signal<> OnMessage;
-    /// The connection reopens by itself, so nothing raises this.
+    /// The connection reopens by itself, and signs in again when the server no longer knows the session. This is
+    /// raised when that fails too: the session is over, and nothing reconnects until the player signs in.
     static inline Signal<> onSocketDisconnect;
 
     /// Opens a new connection unless there is none yet, or it is connecting or open. `onOpen` runs when that one opens.
@@ -169,6 +172,9 @@ public:
     Routine post_getTournamentUserPosition(std::string tournamentId, int index);
 
 private:
+    /// How far the session is restored after the server has declined its socket.
+    enum class Restoring : std::uint8_t { No, SigningIn, Connecting };
+
     /// Whether each of these requests may still be repeated once after a failure.
     struct RetryFlags {
         bool canRepeatListRequest = true;
@@ -182,12 +188,23 @@ private:
     void OnPause(bool paused) override;
     void OnQuit() override;
 
+    /// Signs in the way that `Settings::authType` names. False when it names none.
+    bool SignInTheStoredWay();
     Routine SignInWithGoogle(bool male);
     void PostLogin(std::string_view path, const FormFields& fields, Settings::AuthorizationType kind);
     Routine StartConnectIE(rest::Request request, Settings::AuthorizationType kind);
 
+    friend class Connection;
+
     void ConnectSocket();
-    void OpenConnection(Action onOpen);
+    /// A connection that `startsSession` follows a sign-in, so a table that the player still sees is of the last one.
+    void OpenConnection(Action onOpen, bool startsSession);
+    void OnSocketOpened();
+    /// Asks for the offers once a loss of the connection, however many attempts fail before it is back.
+    void OnConnectError();
+    /// A server in trouble answers 5xx, which passes; any other refusal means that it no longer knows the token.
+    void OnSocketDeclined(int status);
+    void EndSession();
     void SendToLobby(const JsonNode& event);
     void SendToRoom(const JsonNode& event);
 
@@ -203,6 +220,8 @@ private:
     RetryFlags _retry;
     RoutineHandle _topRequest;
     std::unique_ptr<Connection> _connection;
+    bool _hasAskedOffersSinceOpen = false;
+    Restoring _restoring = Restoring::No;
 };
 
 }  // namespace orvenda

@@ -36,6 +36,55 @@ std::string WithoutLoneSurrogates(std::string_view text) {
     return mended;
 }
 
+/// How many bytes the letter at the front of the text takes; when they are not a letter, how many of them begin one.
+struct Letter {
+    std::size_t length = 1;
+    bool isWellFormed = true;
+};
+
+Letter LetterAt(std::string_view text) {
+    const auto byte = [text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return {};
+    // The second byte's range depends on the lead, so that no letter has two forms and none is a surrogate.
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    std::size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return {.isWellFormed = false};
+    }
+    for (std::size_t at = 1; at < length; ++at) {
+        if (at == text.size() || byte(at) < low || byte(at) > high) return {at, false};
+        low = 0x80;
+        high = 0xBF;
+    }
+    return {length, true};
+}
+
+/// A name that the server cut inside a letter is good JSON otherwise, which the parser refuses whole. Each broken
+/// sequence is read as one U+FFFD, as every decoder that follows Unicode's advice reads it.
+std::string WithWellFormedUtf8(std::string_view text) {
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    std::string mended;
+    mended.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const Letter letter = LetterAt(text.substr(at));
+        mended += letter.isWellFormed ? text.substr(at, letter.length) : kReplacement;
+        at += letter.length;
+    }
+    return mended;
+}
+
 }  // namespace
 
 /// Builds nodes straight from the parser's events: one pass, and the depth is refused before it costs any stack.
@@ -158,7 +207,8 @@ private:
 
 JsonNode JsonNode::Parse(std::string_view text) {
     Reader reader;
-    return nlohmann::json::sax_parse(WithoutLoneSurrogates(text), &reader) ? reader.root : JsonNode{};
+    return nlohmann::json::sax_parse(WithoutLoneSurrogates(WithWellFormedUtf8(text)), &reader) ? reader.root
+                                                                                               : JsonNode{};
 }
 
 std::string JsonNode::Text() const {

@@ -41,6 +41,8 @@ public:
     /// Whether the player is at a table.
     virtual bool IsInGame() const = 0;
     virtual void SetWaitingForGame() = 0;
+    /// Takes the player from the table back to the lobby.
+    virtual void GoMenuFromGame() = 0;
 };
 
 }  // namespace orvenda

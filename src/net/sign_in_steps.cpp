@@ -3,6 +3,7 @@
 #include "foundation/event_system_manager.hpp"
 #include "foundation/settings.hpp"
 #include "net/from_any_thread.hpp"
+#include "net/front_end_manager.hpp"
 #include "net/lobby_listener.hpp"
 
 namespace orvenda {
@@ -16,6 +17,7 @@ Future<platform::SignInResult> AskProvider(platform::SignInProvider& provider,
 
 void UncoverLoginScreen() {
     LoginLoadingListener::Call(&LoginLoadingListener::Stop, 0.F);
+    if (FrontEndManager::instance) FrontEndManager::instance->OnSignInFailed();
 }
 
 void AbandonSignIn() {

@@ -13,7 +13,8 @@ namespace orvenda {
 Future<platform::SignInResult> AskProvider(platform::SignInProvider& provider,
                                            const std::vector<std::string>& permissions = {});
 
-/// Takes the loading bar away. A stored way of signing in shows it from the start, in place of the buttons.
+/// Takes the loading bar away after a sign-in that failed or was refused. A stored way of signing in shows it from the
+/// start, in place of the buttons.
 void UncoverLoginScreen();
 
 /// Gives the login screen back to the player, and forgets the stored way of signing in.

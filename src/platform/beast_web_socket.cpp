@@ -190,7 +190,13 @@ private:
             }));
             stream.auto_fragment(false);
             stream.read_message_max(0);  // `Received` holds the limit without ending the connection.
-            stream.async_handshake(_url->authority, _url->target, Then(&Connection::Opened));
+            stream.async_handshake(_answer, _url->authority, _url->target,
+                                   [this, then = Then(&Connection::Opened)](Error error) {
+                                       if (error == websocket::error::upgrade_declined && _state == State::Connecting) {
+                                           Raise(&WebSocketEvents::onDeclined, static_cast<int>(_answer.result_int()));
+                                       }
+                                       then(error);
+                                   });
         });
     }
 
@@ -271,6 +277,7 @@ private:
     asio::steady_timer _timer;
     std::optional<NameLookup> _lookup;
     std::optional<std::variant<PlainStream, TlsStream>> _stream;
+    websocket::response_type _answer;  ///< To the opening request.
     std::optional<Clock::time_point> _openedAt;
     boost::beast::flat_buffer _inbox;
     bool _oversized = false;

@@ -7,10 +7,13 @@
 
 namespace orvenda::platform {
 
-/// What a WebSocket reports. All five must be set. They are called in order and one at a time, on the transport's
+/// What a WebSocket reports. All six must be set. They are called in order and one at a time, on the transport's
 /// receive thread and never inside a call on the socket. They may call the socket back, though not destroy it.
 struct WebSocketEvents {
     std::function<void()> onOpened;
+    /// The server answered the opening with this HTTP status in place of the switch to a WebSocket, as one does for a
+    /// token that it no longer knows. `onError` and `onClosed` follow.
+    std::function<void(int status)> onDeclined;
     std::function<void(const std::string& reason)> onError;
     std::function<void()> onClosed;  ///< Ends every attempt, a failed one too.
     std::function<void(const std::string& text)> onText;

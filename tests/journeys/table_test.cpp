@@ -210,5 +210,34 @@ TEST_F(AtTheTable, AClientThatIsCutOffOrKilledComesBackIntoTheTrick) {
     EXPECT_FALSE(server.View().isMyTurn) << "the server took the card";
 }
 
+TEST_F(AtTheTable, AServerRestartedInTheMiddleOfAGameHasThePlayerSignedInAgainInTheLobby) {
+    SitDown();
+    WaitForMyTurn();
+    server.Restart();
+    ASSERT_TRUE(run.WaitUntil([&] { return server.IsOnline(server.Me()); }, 30));
+    harness::WaitForLobby(client);
+    EXPECT_FALSE(player.Sees("LostConnection"));
+    EXPECT_FALSE(player.Sees("BottomSeat"));
+    EXPECT_EQ(server.Requests("auth/guest").size(), 1U);
+    harness::EnterRoom(client, "micro");
+    WaitForMyTurn();
+}
+
+TEST_F(AtTheTable, ASessionThatCannotBeRestoredEndsOnTheLoginScreen) {
+    SitDown();
+    WaitForMyTurn();
+    server.faults.replies["auth/guest"] = {.status = 503};
+    server.Restart();
+    player.WaitFor("Login/PlayAsGuest");
+    run.Wait(20);
+    EXPECT_TRUE(player.CanTap("Login/PlayAsGuest"));
+    EXPECT_FALSE(player.Sees("LostConnection"));
+
+    server.faults.replies.clear();
+    player.Tap("Login/PlayAsGuest");
+    harness::WaitForLobby(client);
+    EXPECT_TRUE(server.IsOnline(server.Me()));
+}
+
 }  // namespace
 }  // namespace orvenda

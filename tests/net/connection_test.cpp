@@ -204,6 +204,78 @@ TEST_F(ServerConnection, ReopensAfterACloseAndForgetsTheOldWelcome) {
     EXPECT_THAT(Heard(), ElementsAre("Waiting true"));
 }
 
+TEST_F(ServerConnection, AsksForTheOffersOncePerLossOfTheConnection) {
+    SitDown();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Server().Drop("Connection refused");
+        Settle();
+    }
+    ASSERT_THAT(Sockets(), SizeIs(4));
+    EXPECT_THAT(Http().RequestsTo("getOffers/"), SizeIs(1));
+
+    Server().Accept();
+    Server().Drop("reset");
+    Settle();
+    EXPECT_THAT(Http().RequestsTo("getOffers/"), SizeIs(2));
+}
+
+TEST_F(ServerConnection, ASessionThatTheSocketDeclinesSignsInAgainAndLeavesTheTableOfTheOldOne) {
+    SitDown();
+    screens.inGame = true;
+    // A failed attempt, and a decline by a server in trouble, only connect again.
+    Server().Drop("Connection refused");
+    Settle();
+    Server().Decline(503);
+    Settle();
+    Listen();
+    SayToUser(R"({"event":14})");
+    EXPECT_THAT(Heard(), Not(Contains("GoMenuFromGame")));
+    EXPECT_THAT(Http().RequestsTo("auth/"), IsEmpty());
+
+    Server().Drop("reset");
+    Settle();
+    Server().Decline(401);
+    Settle();
+    Manager().ReconnectSocket();
+    EXPECT_THAT(Sockets(), SizeIs(4));
+    EXPECT_THAT(Http().RequestsTo("auth/guest/"), SizeIs(1));
+    Answer("auth/", LoginReply().With("jwt", "fresh.token").Text());
+    ASSERT_THAT(Sockets(), SizeIs(5));
+    EXPECT_THAT(Server().url, EndsWith("?token=fresh.token"));
+    Listen();
+    SayToUser(R"({"event":14})");
+    EXPECT_THAT(Heard(), Contains("GoMenuFromGame"));
+}
+
+TEST_F(ServerConnection, ASessionThatCannotBeRestoredEndsOnTheLoginScreen) {
+    Watch(FrontEndManager::onSocketDisconnect, "disconnected");
+    const struct {
+        const char* why;
+        std::function<void()> beforeDecline, afterDecline;
+    } cases[] = {
+        {"no stored way", [] { Settings::SetAuthType(Settings::AuthorizationType::None); }, [] {}},
+        {"sign-in fails", [] {}, [&] { Answer("auth/", {.status = 500}); }},
+        {"new token declined too", [] {},
+         [&] {
+             Answer("auth/", LoginReply().Text());
+             Server().Decline(401);
+             Settle();
+         }},
+    };
+    for (const auto& [why, beforeDecline, afterDecline] : cases) {
+        SCOPED_TRACE(why);
+        SitDown();
+        beforeDecline();
+        Server().Decline(401);
+        Settle();
+        afterDecline();
+        EXPECT_THAT(Heard(), Contains("disconnected").Times(1));
+        const std::size_t sockets = Sockets().size();
+        Manager().ReconnectSocket();
+        EXPECT_THAT(Sockets(), SizeIs(sockets));
+    }
+}
+
 TEST_F(ServerConnection, AReplacedOrQuitSocketDeliversNothingAndReopensNothing) {
     SitDown();
     SayInRoom(Gift(1));

@@ -114,6 +114,7 @@ private:
     void Stop(float) override { Note("StopLoading"); }
     bool IsInGame() const override { return inGame; }
     void SetWaitingForGame() override { Note("SetWaitingForGame"); }
+    void GoMenuFromGame() override { Note("GoMenuFromGame"); }
     void Init(int milliseconds) override { Note("FastGame.Init", milliseconds); }
     void SetVideoViewed() override { Note("FastGame.VideoViewed"); }
     void Hide() override { Note("FastGame.Hide"); }

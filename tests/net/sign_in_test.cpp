@@ -94,6 +94,19 @@ TEST_F(SigningIn, TheSocketWaitsForTheAvatarAndItsTokenCannotChangeTheAddress) {
     EXPECT_THAT(Server().url, EndsWith("?token=a+/=%26b%23c%0D%0A"));
 }
 
+TEST_F(SigningIn, ANameThatTheServerCutInsideALetterStillSignsIn) {
+    Start();
+    FrontEndManager::onUserInfo2.Connect(
+        screens, [&](const std::string& name, int id, const Sprite&) { screens.Note("player", name, id); });
+    std::string reply = LoginReply().Text();
+    reply.replace(reply.find("Аna Ivanova"), std::string_view{"Аna Ivanova"}.size(), "Ива\xD0");
+    Manager().post_GuestLogin();
+    Answer("auth/", reply);
+    EXPECT_THAT(Heard(), Contains("player Ива\uFFFD 7"));
+    EXPECT_EQ(Settings::authType, Kind::Guest);
+    EXPECT_THAT(Sockets(), SizeIs(1));
+}
+
 TEST_F(SigningIn, AFailureGivesTheLoginScreenBack) {
     std::vector<platform::HttpResponse> failures{
         {.error = "offline"}, {500, LoginReply().Text()}, {200, ""}, {200, LoginReply().With("error", nullptr).Text()}};

@@ -38,6 +38,24 @@ TEST(Json, ReadsANameThatWasCutInsideAnEmoji) {
     EXPECT_FALSE(JsonNode::Parse(R"("\ud83d\u)").Exists());
 }
 
+TEST(Json, ReadsEachIllFormedUtf8SequenceAsOneReplacement) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Ива\xD0", "Ива\uFFFD"},                                    // a name cut inside its last letter
+        {"\xE2\x82 \xF0\x9F\x98 ok", "\uFFFD \uFFFD ok"},            // cut three- and four-byte letters
+        {"\x80\xBF", "\uFFFD\uFFFD"},                                // continuations without a lead
+        {"\xC0\xAF\xE0\x80\xAF", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},  // overlong forms
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},                      // a surrogate written out
+        {"\xF4\x90\x80\x80\xFF", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF, and a byte never used
+        {"€😀\xDF", "€😀\uFFFD"},
+    };
+    for (const auto& [bytes, read] : cases) {
+        const JsonNode reply = JsonNode::Parse(R"({"gifts":[{"name":")" + bytes + R"("},{"name":"b"}]})");
+        EXPECT_EQ(reply["gifts"][0]["name"].String(), read) << bytes;
+        EXPECT_EQ(reply["gifts"][1]["name"].String(), "b");
+    }
+    EXPECT_FALSE(JsonNode::Parse("\xD0").Exists());
+}
+
 TEST(Json, RefusesBrokenAndTooDeepTexts) {
     const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     EXPECT_TRUE(JsonNode::Parse(nested(JsonNode::kMaxDepth)).IsArray());

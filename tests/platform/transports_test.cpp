@@ -41,6 +41,7 @@ class Attempt {
 public:
     Attempt(WebSocketClient& client, const std::string& url)
         : socket(client.Create(url, {.onOpened = [this] { Note("opened"); },
+                                     .onDeclined = [this](int status) { Note("declined " + std::to_string(status)); },
                                      .onError = [this](const std::string&) { Note("error"); },
                                      .onClosed = [this] { Note("closed"); },
                                      .onText = [this](const std::string& text) { Note(text); },
@@ -114,6 +115,17 @@ TEST_P(ThreadedLoopback, FramesTravelInOrderAndThoseBeforeACloseStillLeave) {
     EXPECT_EQ(lastHeard.get_future().get(), "bye");
     attempt.socket->Send("too late");
     EXPECT_EQ(attempt.EventsUntil("error").back(), "error");
+}
+
+TEST_P(ThreadedLoopback, AnOpeningThatTheServerDeclinesSaysItsStatus) {
+    const LoopbackServer server{[](Peer& peer) {
+                                    peer.ReadRequest();
+                                    peer.Respond("401 Unauthorized", R"({"error":"wrong path or token"})");
+                                },
+                                certificate};
+    const auto client = MakeWebSocketClient(options);
+    EXPECT_THAT(Attempt(*client, server.Url("ws")).EventsUntil("closed"),
+                ElementsAre("declined 401", "error", "closed"));
 }
 
 TEST(ThreadedTransports, OnlyATrustedCertificateOfTheRightNameIsAccepted) {

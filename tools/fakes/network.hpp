@@ -60,6 +60,11 @@ public:
         Raise(&platform::WebSocketEvents::onOpened);
     }
     void Say(const std::string& text) { Raise(&platform::WebSocketEvents::onText, text); }
+    /// Answers the opening with an HTTP status, as a server does for a token that it does not know.
+    void Decline(int status) {
+        Raise(&platform::WebSocketEvents::onDeclined, status);
+        Drop("The WebSocket handshake was declined by the remote peer");
+    }
     void Drop(const std::string& error = "") {
         state = State::Closed;
         if (!error.empty()) Raise(&platform::WebSocketEvents::onError, error);

@@ -17,6 +17,9 @@ constexpr double kLongestSlice = 0.05;
 /// As the real transport does, so that a client that reconnects at once does not spin.
 constexpr Duration kRefusalTime = 500ms;
 constexpr const char* kUnreachable = "Couldn't connect to server";
+/// What the program's front answers an opening with a token that the server does not know.
+constexpr int kUnknownToken = 401;
+constexpr const char* kDeclined = "The WebSocket handshake was declined by the remote peer";
 
 struct Address {
     std::string host;
@@ -85,6 +88,12 @@ struct StandinLink::Wire {
         if (isHeard && error) events.onError(error);
         if (isHeard) events.onClosed();
     }
+
+    void Decline(int status) {
+        if (state == State::Closed) return;
+        if (isHeard) events.onDeclined(status);
+        End(kDeclined);
+    }
 };
 
 class StandinLink::Socket final : public platform::WebSocket {
@@ -135,8 +144,9 @@ private:
             });
         };
         const auto close = [&link, wire] { link.AlongWire(wire, [wire] { wire->End(); }); };
-        if (!link._isDown) wire->serverSocket = link.server.Connect(target, {send, close});
-        if (wire->serverSocket == 0) return link.After(kRefusalTime, [wire] { wire->End(kUnreachable); });
+        if (link._isDown) return link.After(kRefusalTime, [wire] { wire->End(kUnreachable); });
+        wire->serverSocket = link.server.Connect(target, {send, close});
+        if (wire->serverSocket == 0) return link.After(kRefusalTime, [wire] { wire->Decline(kUnknownToken); });
         wire->state = State::Open;
         wire->events.onOpened();
     }

@@ -60,6 +60,11 @@ void Server::DropSockets() {
     _world->sockets.CloseAll();
 }
 
+void Server::Restart() {
+    _world->sockets.CloseAll();
+    _world = std::make_unique<World>(_world->options, _world->now, config, faults);
+}
+
 Time Server::Now() const {
     return _world->now();
 }

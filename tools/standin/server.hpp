@@ -124,6 +124,9 @@ public:
     void ForceGameEnd(const Player& player);
     /// Closes every socket from the server's side.
     void DropSockets();
+    /// Starts again with nothing in memory, as the program does when it is stopped and started: every account, token,
+    /// table and socket is gone, and references to the accounts are no longer good. The settings and faults stay.
+    void Restart();
 
     // The truth.
 

@@ -27,8 +27,9 @@ EventType TypeOf(const JsonNode& message) {
 
 }  // namespace
 
-Connection::Connection(FrontEndManager& manager, std::string url, Action onOpen)
+Connection::Connection(FrontEndManager& manager, std::string url, Action onOpen, bool startsSession)
     : _manager(manager),
+      _startsSession(startsSession),
       _playerId(manager.PlayerId()),
       _devMode(Settings::devMode),
       _deviceFacts(DeviceFactsObject()),
@@ -36,8 +37,13 @@ Connection::Connection(FrontEndManager& manager, std::string url, Action onOpen)
       _socket(*Platform().webSockets, {.URL = std::move(url),
                                        .listener = this,
                                        .queue = [this](Action action) { Queue(std::move(action)); },
-                                       .OnOpened = std::move(onOpen),
-                                       .OnMessage = [&manager] { manager.OnMessage.Emit(); }}) {
+                                       .OnOpened =
+                                           [&manager, onOpen = std::move(onOpen)] {
+                                               manager.OnSocketOpened();
+                                               if (onOpen) onOpen();
+                                           },
+                                       .OnMessage = [&manager] { manager.OnMessage.Emit(); },
+                                       .OnDeclined = [&manager](int status) { manager.OnSocketDeclined(status); }}) {
     _socket.on("listen", [this](const std::string&, const JsonNode&) { onListen(); });
     _socket.connect();
 }
@@ -93,7 +99,7 @@ void Connection::onDisconnected(Realtime::Socket&) {
 
 void Connection::onConnectError(Realtime::Socket&, const std::string& error) {
     Lumbermill::LogError("onConnectError " + error);
-    Queue([this] { _manager.post_getOffers(kOffersInLobby); });
+    Queue([this] { _manager.OnConnectError(); });
     if (_devMode) Lumbermill::Log("on connect error got called:" + error);
 }
 

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/guard.hpp"
@@ -21,11 +22,13 @@ class FrontEndManager;
 /// more comes of it, not even what it had queued.
 class Connection final : public Tracked, private Realtime::BasicListener {
 public:
-    /// Starts to connect. `onOpen` may be empty.
-    Connection(FrontEndManager& manager, std::string url, Action onOpen);
+    /// Starts to connect. `onOpen` may be empty. A connection that `startsSession` follows a sign-in.
+    Connection(FrontEndManager& manager, std::string url, Action onOpen, bool startsSession);
     ~Connection() override;
 
     bool IsConnectingOrOpen() const { return _socket.IsConnectingOrOpen(); }
+    /// Whether this is the first welcome since a sign-in; main thread only.
+    bool TakeFirstWelcomeOfSession() { return std::exchange(_startsSession, false); }
 
     /// Hands `action` to the main thread.
     void Queue(Action action);
@@ -66,6 +69,7 @@ private:
     void Subscribe(ChannelPair& channels, const std::string& prefix);
 
     FrontEndManager& _manager;
+    bool _startsSession;
     // Copies, because the receive thread reads them.
     const int _playerId;
     const bool _devMode;

@@ -32,12 +32,17 @@ Contract ReadLastBid(const JsonNode& bidding) {
 }  // namespace
 
 Routine EventHandlers::WELCOME_USER_CB_evt(JsonNode message) {
+    const bool isFirstOfSession = _connection.TakeFirstWelcomeOfSession();
     if (message["data"].HasValue()) {
         const Handle<Connection> connection = &_connection;
         co_await _manager.get_getGameConfig();
         if (!connection) co_return;  // These handlers went with it, and the next connection gets its own welcome.
         Guarded([&] { ResumeGame(message); });
     } else {
+        // The server of a new session may have forgotten the game that the player still sees.
+        const MenuListener* menu = MenuListener::Current();
+        if (isFirstOfSession && menu && menu->IsInGame())
+            Queue([] { MenuListener::Call(&MenuListener::GoMenuFromGame); });
         Queue([this] { _manager.post_getOffers(kOffersInLobby); });
     }
     Queue([] { PopUpsListener::Call(&PopUpsListener::SetWaitingScreen, false, 0.F, false); });

@@ -65,6 +65,11 @@ Socket::Socket(platform::WebSocketClient& client, Options options)
       _socket(client.Create(
           _options.URL,
           {.onOpened = [this] { OnTransportOpened(); },
+           .onDeclined =
+               [this](int status) {
+                   if (_options.OnDeclined)
+                       _options.queue([declined = _options.OnDeclined, status] { declined(status); });
+               },
            .onError = [this](const std::string& reason) { _options.listener->onConnectError(*this, reason); },
            .onClosed = [this] { _options.listener->onDisconnected(*this); },
            .onText = [this](const std::string& text) { OnText(text); },

@@ -60,6 +60,9 @@ public:
         /// Queued when the transport has opened, and for every text frame, the ping included. Both are optional.
         std::function<void()> OnOpened;
         std::function<void()> OnMessage;
+        /// Queued with the HTTP status when the server declines the opening; optional. The listener hears of it as of
+        /// any failed attempt.
+        std::function<void(int status)> OnDeclined;
     };
 
     Socket(platform::WebSocketClient& client, Options options);

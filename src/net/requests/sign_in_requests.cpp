@@ -77,15 +77,20 @@ rest::Fields SocialForm(rest::Fields fields, const std::string& token, const std
 }  // namespace
 
 void FrontEndManager::OnStart() {
+    SignInTheStoredWay();
+}
+
+bool FrontEndManager::SignInTheStoredWay() {
     switch (Settings::authType) {
-        case AuthorizationType::FB: return SocialManager::InitFB();
-        case AuthorizationType::VK: return SocialManager::InitVK();
-        case AuthorizationType::Native: return PostGoogleLogin(true);
-        case AuthorizationType::Apple: return SocialManager::instance->AppleLogin();
-        case AuthorizationType::Guest: return post_GuestLogin();
+        case AuthorizationType::FB: SocialManager::InitFB(); return true;
+        case AuthorizationType::VK: SocialManager::InitVK(); return true;
+        case AuthorizationType::Native: PostGoogleLogin(true); return true;
+        case AuthorizationType::Apple: SocialManager::instance->AppleLogin(); return true;
+        case AuthorizationType::Guest: post_GuestLogin(); return true;
         case AuthorizationType::None:
-        case AuthorizationType::OK: return;
+        case AuthorizationType::OK: return false;
     }
+    return false;
 }
 
 void FrontEndManager::post_GuestLogin() {
@@ -124,14 +129,15 @@ void FrontEndManager::post_socialLogin(AuthorizationType authType, const platfor
 }
 
 void FrontEndManager::PostLogin(std::string_view path, const FormFields& fields, AuthorizationType kind) {
-    LoginLoadingListener::Call(&LoginLoadingListener::StartLoading, 1);
+    // A session is restored behind the lobby or the table, which stay as they are; the bar is the login screen's.
+    if (_restoring == Restoring::No) LoginLoadingListener::Call(&LoginLoadingListener::StartLoading, 1);
     rest::Request request = rest::Form(path, fields, rest::Style::Plain);
     request.logsReply = false;
     StartRoutine(StartConnectIE(std::move(request), kind));
 }
 
 Routine FrontEndManager::StartConnectIE(rest::Request request, AuthorizationType kind) {
-    EventSystemManager::Instance()->TurnOff();
+    if (_restoring == Restoring::No) EventSystemManager::Instance()->TurnOff();
     const rest::Reply reply = co_await rest::Send(request);
     Lumbermill::Log(reply.ok ? "True" : "False");
     if (!reply.ok) {
