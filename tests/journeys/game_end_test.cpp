@@ -177,6 +177,7 @@ TEST_P(AGameEnds, ShowsTheServersFiguresAndFliesThemToTheBar) {
 
     player.TapWhenReady("Replay/No");
     Await("NewGame");
+    EXPECT_FALSE(Player::Sees("NewGame/Reason")) << "the partner is still there";
     EXPECT_FALSE(Player::Sees("RedChips"));
     player.Tap("NewGame/No");
     ExpectTheLobby();
@@ -231,6 +232,7 @@ TEST_F(AroundAGame, ANewGameFollowsWhenThePartnerLeavesDuringTheOffer) {
     PartnerLeaves();
     PartnerLeaves();
     Await("NewGame");
+    EXPECT_EQ(Player::TextOf("NewGame/Reason"), "YOUR PARTNER LEFT THE TABLE");
     EXPECT_EQ(Player::TextOf("NewGame/Seconds"), "9");
     EXPECT_EQ(Sent(FORCE_LEAVE), 1);
 
@@ -262,6 +264,7 @@ TEST_F(AroundAGame, UnansweredOffersLeadToTheLobby) {
     EXPECT_EQ(Sent(FORCE_LEAVE), 0);
     run.Wait(10);
     EXPECT_TRUE(Player::CanTap("NewGame/No"));
+    EXPECT_FALSE(Player::Sees("NewGame/Reason"));
     ExpectTheLobby();
     EXPECT_EQ(Sent(FORCE_LEAVE), 1);
 }
