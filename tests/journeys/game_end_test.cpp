@@ -174,6 +174,11 @@ TEST_P(AGameEnds, ShowsTheServersFiguresAndFliesThemToTheBar) {
     EXPECT_EQ(Player::TextOf("RedChips"), to_string(me.chips.red));
     EXPECT_THAT(Player::Texts("GameEnd/Points"), ElementsAre(to_string(me.points - pointsBefore)));
     EXPECT_EQ(Account::points, me.points);
+    run.Wait(0.5);
+    EXPECT_TRUE(Player::Find("UpperBar/Plain/Experience")
+                    .CanvasBounds()
+                    .Contains(Player::Find("FlyingPoints/Figure").CanvasBounds().Centre()))
+        << "the experience lands on the bar";
 
     player.TapWhenReady("Replay/No");
     Await("NewGame");
