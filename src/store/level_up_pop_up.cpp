@@ -1,5 +1,6 @@
 #include "store/level_up_pop_up.hpp"
 
+#include <array>
 #include <utility>
 
 #include "engine/canvas.hpp"
@@ -37,10 +38,9 @@ constexpr float kEdgeOn = 90;
 constexpr float kHalfTurnTime = 0.25F;
 constexpr float kOpenDelay = 2.9F;
 
-// From the opening of the chest.
-constexpr float kRedDelay = 2.35F;
-constexpr float kGreenDelay = 4.35F;
-constexpr float kGoldDelay = 6.35F;
+// From the opening of the chest. Each colour that it holds comes out two seconds after the one before.
+constexpr float kFirstCountDelay = 2.35F;
+constexpr float kCountDelayStep = 2;
 constexpr float kBarDelay = 1.3F;
 constexpr float kBarRaisedTime = 7;
 constexpr float kFadeTime = 0.5F;
@@ -156,8 +156,14 @@ Routine LevelUpPopUp::EmptyChest() {
     const ChipAmounts prize = std::exchange(_inChest, ChipAmounts{});
     _refs.chest->Open(prize.red, prize.green, prize.yellow);
     ChipAmounts owed;
-    for (size_t i = 0; i < _held.size(); ++i) owed[kChipTypes[i]] = chips::Withdraw(_held[i]);
-    MenuManager::AddChips(owed.red, owed.green, owed.yellow, kRedDelay, kGreenDelay, kGoldDelay);
+    std::array<float, kChipTypes.size()> delays{};
+    float delay = kFirstCountDelay;
+    for (size_t i = 0; i < _held.size(); ++i) {
+        owed[kChipTypes[i]] = chips::Withdraw(_held[i]);
+        delays[i] = delay;
+        if (prize[kChipTypes[i]] != 0) delay += kCountDelayStep;  // A colour that the chest lacks takes no turn.
+    }
+    MenuManager::AddChips(owed.red, owed.green, owed.yellow, delays[0], delays[1], delays[2]);
     _refs.ribbon->PlayBackward(1);
 
     co_await Seconds{kBarDelay};

@@ -103,6 +103,7 @@ public:
         BestScore best;
         Offer replay;
         Offer newGame;
+        Node* partnerLeftLine = nullptr;  ///< On the new game's page, shown only when that is why it is offered.
         FastGameEnd* fastGameEnd = nullptr;
     };
 

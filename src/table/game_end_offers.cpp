@@ -72,6 +72,7 @@ void GameEnd::OpenNewGame() {
     tween::LocalY(*replay.rect, kOfferAboveY, kSlideTime);
     tween::Fade(*replay.group, 0, kFadeTime);
 
+    _refs.partnerLeftLine->SetActive(_partnerLeft);
     OpenOffer(_refs.newGame, kNewGameCountDown, [this] { OnNewGameCancel(); });
     GameManager::sendForceLeave();
 }

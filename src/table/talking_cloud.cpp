@@ -42,12 +42,14 @@ Vec2 SizeOf(Text& text) {
 
 void TalkingCloud::Talk(const std::string& talk, bool autohide) {
     std::string text = LanguageManager::Gameplay_TalkString(talk);
-    if (IsBlotWord(talk) && !_tempTalk.empty() && talk != _tempTalk) {
+    // A blot joins what the seat has just declared, never a call of the bidding that is still swinging out.
+    if (IsBlotWord(talk) && !_tempTalk.empty() && talk != _tempTalk && !_isCall) {
         // The earlier word keeps its place next to the speaker.
         const std::string earlier = LanguageManager::Gameplay_TalkString(_tempTalk);
         text = _refs.isTopPlayer ? earlier + '\n' + text : text + '\n' + earlier;
     } else {
         _tempTalk = talk;
+        _isCall = !autohide;
     }
     _refs.talkText->SetText(text);
     showCloud(true, autohide);

@@ -49,6 +49,7 @@ private:
     Refs _refs;
     std::string _tweenId = "cloud" + std::to_string(_refs.id);
     std::string _tempTalk;  ///< The word on show; empty for none.
+    bool _isCall = false;   ///< That word stays until it is hidden, as the bidding's calls do.
     bool _isShown = false;
 };
 

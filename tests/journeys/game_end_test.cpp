@@ -174,9 +174,15 @@ TEST_P(AGameEnds, ShowsTheServersFiguresAndFliesThemToTheBar) {
     EXPECT_EQ(Player::TextOf("RedChips"), to_string(me.chips.red));
     EXPECT_THAT(Player::Texts("GameEnd/Points"), ElementsAre(to_string(me.points - pointsBefore)));
     EXPECT_EQ(Account::points, me.points);
+    run.Wait(0.5);
+    EXPECT_TRUE(Player::Find("UpperBar/Plain/Experience")
+                    .CanvasBounds()
+                    .Contains(Player::Find("FlyingPoints/Figure").CanvasBounds().Centre()))
+        << "the experience lands on the bar";
 
     player.TapWhenReady("Replay/No");
     Await("NewGame");
+    EXPECT_FALSE(Player::Sees("NewGame/Reason")) << "the partner is still there";
     EXPECT_FALSE(Player::Sees("RedChips"));
     player.Tap("NewGame/No");
     ExpectTheLobby();
@@ -231,6 +237,7 @@ TEST_F(AroundAGame, ANewGameFollowsWhenThePartnerLeavesDuringTheOffer) {
     PartnerLeaves();
     PartnerLeaves();
     Await("NewGame");
+    EXPECT_EQ(Player::TextOf("NewGame/Reason"), "YOUR PARTNER LEFT THE TABLE");
     EXPECT_EQ(Player::TextOf("NewGame/Seconds"), "9");
     EXPECT_EQ(Sent(FORCE_LEAVE), 1);
 
@@ -262,6 +269,7 @@ TEST_F(AroundAGame, UnansweredOffersLeadToTheLobby) {
     EXPECT_EQ(Sent(FORCE_LEAVE), 0);
     run.Wait(10);
     EXPECT_TRUE(Player::CanTap("NewGame/No"));
+    EXPECT_FALSE(Player::Sees("NewGame/Reason"));
     ExpectTheLobby();
     EXPECT_EQ(Sent(FORCE_LEAVE), 1);
 }

@@ -215,5 +215,18 @@ TEST_F(Rewards, NoLevelsOpenNothingAndOverlappingLevelUpsLoseNoChips) {
     EXPECT_EQ(Account::red, red + 123);
 }
 
+TEST_F(Rewards, ACounterCountsAsItsChipsLandThoughAColourIsMissing) {
+    harness::SignIn(client);
+    const auto gold = [] { return std::stoi(Player::Texts("UpperBar/Counters").at(1)); };
+    const int before = gold();
+    PopUps::LevelUp({"19"}, 100, 0, 5);
+    player.TapWhenReady("LevelUp/OK");
+    // The gold chips come out second, two seconds after the red ones, and land as the red count ends.
+    run.Wait(2.9 + 4.3);
+    EXPECT_EQ(gold(), before);
+    run.Wait(2.1);
+    EXPECT_EQ(gold(), before + 5);
+}
+
 }  // namespace
 }  // namespace orvenda

@@ -166,6 +166,15 @@ TEST_F(StagedTable, ABlotWordIsStackedOnAnOpenCloudWhichThenCloses) {
     table.AnnouncementPublish(kLeft, {"reblot"});
     run.Wait(1);
     EXPECT_EQ(player.TextOf("LeftSeat/Cloud"), "Reblot");
+
+    // A call of the bidding that is still swinging out takes nothing below it.
+    table.Talked({.userId = kPartner, .pass = true, .nextUsers = {kLeft, 0}, .timeout = kTurn});
+    run.Wait(1);
+    table.FirstPlay({.userId = kLeft, .cardType = 2});
+    run.Wait(0.5);
+    table.AnnouncementPublish(kPartner, {"blot"});
+    run.Wait(1);
+    EXPECT_EQ(player.TextOf("TopSeat/Cloud"), "Blot");
 }
 
 TEST_F(StagedTable, WhatCannotBeShownIsSkipped) {

@@ -16,6 +16,7 @@ struct Look {
     Image* picture;
     Text* level;
     Slider* experience;
+    Node* experienceFill;
 };
 
 Look BuildLook(Node& parent, bool isVip) {
@@ -27,7 +28,7 @@ Look BuildLook(Node& parent, bool isVip) {
                               isVip ? kit::BarColor::Brass : kit::BarColor::Green);
     Text& level = kit::LevelStar(root, "Star", place::Around(anchor::kLeft, {188, -14}, {84, 84}));
     root.SetActive(!isVip);
-    return {root, avatar.picture, &level, bar.slider};
+    return {root, avatar.picture, &level, bar.slider, &bar.fill->GetNode()};
 }
 
 struct Counter {
@@ -109,7 +110,7 @@ void BuildUpperBar(LobbyScene& lobby) {
                                 .redChipsRectTransform = red.chip,
                                 .yellowChipsRectTransform = gold.chip,
                                 .greenChipsRectTransform = green.chip,
-                                .xpFillbarRectTransform = plain.level->GetNode().Parent(),
+                                .xpFillbarRectTransform = plain.experienceFill,
                                 .line = &line,
                                 .xpSliderRegular = plain.experience,
                                 .xpSliderVip = vip.experience,

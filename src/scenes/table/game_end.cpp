@@ -207,6 +207,7 @@ void BuildOffers(Node& window, GameEnd::Refs& refs, EndGameTexts& texts) {
     refs.newGame = newGame.refs;
     Node& page = *newGame.refs.page.rect;
     texts.txt_newgame_text1 = &kit::Label(page, "Reason", place::TopBand(56, 62, 90), kit::type::kBody.OneLine());
+    refs.partnerLeftLine = &texts.txt_newgame_text1->GetNode();
     texts.txt_newgame_text2 = &kit::Label(page, "Question", place::TopBand(84, 116, 70), question);
     texts.txt_newgame_yes = newGame.yes;
     texts.txt_newgame_no = newGame.no;

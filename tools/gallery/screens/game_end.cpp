@@ -102,8 +102,11 @@ void LostAndFast(Visit& visit) {
     table.UpdateGlobalScore(Result(visit, false));
     visit.run.Wait(kLastRoundTime + 1.5);
     visit.Shoot("lost-score");
+    table.PartnerLeave();
     visit.run.Wait(6);
     visit.Shoot("lost-points");
+    visit.run.Wait(2);
+    visit.Shoot("new-game-partner-left");
 
     GlobalScore fast = Result(visit, true);
     fast.roomType = "fast";
