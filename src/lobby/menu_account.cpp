@@ -43,7 +43,8 @@ void MenuManager::GetAllInfo() {
 }
 
 void MenuManager::event_first_login() {
-    UpperPanel::Instance()->SetCanvasEnabled(true);
+    // A session signed in again at the table keeps the table; the way back to the lobby brings the bar.
+    if (!inGame) UpperPanel::Instance()->SetCanvasEnabled(true);
     GetAllInfo();
 }
 
@@ -61,7 +62,7 @@ void MenuManager::event_UserInfo(const Account::Stats& stats, bool inGameplayReq
     scroller::SetTrainingActive(stats.level < kLevelWithoutTraining);
     UpdateLevel();
     UpperPanel::Instance()->ShowExperience();
-    _refs.mainRect->SetActive(true);
+    if (!inGame) _refs.mainRect->SetActive(true);
     MenuAddResourcesManager::Instance()->ShowAccount();
 }
 

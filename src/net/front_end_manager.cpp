@@ -1,8 +1,8 @@
 #include "net/front_end_manager.hpp"
 
 #include <fmt/core.h>
-#include "net/events/connection.hpp"
 
+#include "net/events/connection.hpp"
 #include "net/events/event_handlers.hpp"
 #include "net/lumbermill.hpp"
 #include "net/redaction.hpp"

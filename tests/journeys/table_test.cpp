@@ -223,6 +223,19 @@ TEST_F(AtTheTable, AServerRestartedInTheMiddleOfAGameHasThePlayerSignedInAgainIn
     WaitForMyTurn();
 }
 
+TEST_F(AtTheTable, AServerThatForgotOnlyTheSessionHasThePlayerSignedInAgainAtTheSameTable) {
+    SitDown();
+    WaitForMyTurn();
+    server.ForgetTokens();
+    ASSERT_TRUE(run.WaitUntil([&] { return server.IsOnline(server.Me()); }, 30));
+    run.Wait(5);
+    EXPECT_EQ(server.Requests("auth/guest").size(), 2U);
+    EXPECT_TRUE(player.Sees("BottomSeat"));
+    EXPECT_FALSE(player.Sees("UpperBar"));
+    EXPECT_FALSE(player.Sees("LostConnection"));
+    WaitForMyTurn();
+}
+
 TEST_F(AtTheTable, ASessionThatCannotBeRestoredEndsOnTheLoginScreen) {
     SitDown();
     WaitForMyTurn();

@@ -65,6 +65,11 @@ void Server::Restart() {
     _world = std::make_unique<World>(_world->options, _world->now, config, faults);
 }
 
+void Server::ForgetTokens() {
+    _world->tokens.clear();
+    _world->sockets.CloseAll();
+}
+
 Time Server::Now() const {
     return _world->now();
 }

@@ -127,6 +127,9 @@ public:
     /// Starts again with nothing in memory, as the program does when it is stopped and started: every account, token,
     /// table and socket is gone, and references to the accounts are no longer good. The settings and faults stay.
     void Restart();
+    /// Forgets every token and closes every socket, but keeps the accounts and their tables: a server that lost only
+    /// its sessions.
+    void ForgetTokens();
 
     // The truth.
 
