@@ -118,6 +118,8 @@ void PopUps::ShowToast(std::string_view toastString) {
 void PopUps::SetWaitingScreen(bool value, float disableTime, bool isGameRequest) {
     PopUps& self = *instance;
     if (self._refs.waitingScreen->IsActive() == value) return;
+    // A time-out belongs to the request that it was set for, and ends with its screen.
+    self._waitingTimeOut.Stop();
     self._refs.waitingScreen->SetActive(value);
     self._refs.waitingForPlayers->SetActive(isGameRequest);
     self._refs.cancelWaitingButton->interactable = true;
@@ -136,7 +138,6 @@ Routine PopUps::TimeOutWaiting(float seconds) {
 }
 
 void PopUps::OnCancelWaiting() {
-    // The cancelled request's time-out must not cut the next one short.
     _waitingTimeOut.Stop();
     EndWaiting();
 }

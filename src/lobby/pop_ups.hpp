@@ -51,7 +51,8 @@ public:
     static inline Handle<PopUps> instance;
 
     /// Shows or hides the waiting screen, and does nothing at all when it is that way already. A `disableTime` other
-    /// than 0 hides it after that long, and then withdraws a game request that is still unanswered.
+    /// than 0 hides it after that long, and then withdraws a game request that is still unanswered; a change before
+    /// then calls that off.
     static void SetWaitingScreen(bool value, float disableTime, bool isGameRequest);
     /// The game request is answered; the waiting screen stays.
     static void StopWaitingScreenGameWaiting();

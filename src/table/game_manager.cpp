@@ -71,6 +71,7 @@ void GameManager::StartWaiting(const std::string& newRoomType, bool tournament, 
 void GameManager::ResetStates() {
     StopAllRoutines();
     _lastOrderTeam = kNoTeam;
+    _isDoubled = false;
     _nextUsers = {};
     _dealingThreeCards = _tempUser = false;
 

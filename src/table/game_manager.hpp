@@ -176,6 +176,7 @@ private:
     std::string _roomId;
     int _state = 0;                   ///< The server's last state number, which every message echoes.
     int _lastOrderTeam = kNoTeam;     ///< Whose contract stands in the bidding.
+    bool _isDoubled = false;          ///< That contract has had its Contra.
     std::array<int, 2> _nextUsers{};  ///< Of the last bidding step.
     float _timeout = 0;
     RoutineHandle _copiedNotice;

@@ -87,10 +87,11 @@ void GameManager::Talked(const BiddingStep& step) {
     }
 
     const int ownTeam = _refs.bottomUser->team;
-    const bool isDoubled = step.isContra && bidder && bidder->team != ownTeam;
+    const bool theyDoubled = step.isContra && bidder && bidder->team != ownTeam;
     const bool isAsked = twoAnswer && (first == playerId || second == playerId);
-    _refs.gameMenuManager->EnableRecontraButton(isDoubled || isAsked);
-    _refs.gameMenuManager->EnableContraButton(_lastOrderTeam != ownTeam && _lastOrderTeam != kNoTeam);
+    _refs.gameMenuManager->EnableRecontraButton(theyDoubled || isAsked);
+    // A contract is doubled once: the server would refuse a second Contra, and count it as a pass.
+    _refs.gameMenuManager->EnableContraButton(_lastOrderTeam != ownTeam && _lastOrderTeam != kNoTeam && !_isDoubled);
 }
 
 void GameManager::ShowCall(const BiddingStep& step, User& bidder) {
@@ -99,13 +100,16 @@ void GameManager::ShowCall(const BiddingStep& step, User& bidder) {
     } else if (step.isContra) {
         SoundManager::instance->PlaySingle(sfx::kCounter);
         bidder.ShowTalk("Contra");
+        _isDoubled = true;
         _refs.gameMenuManager->EnableRecontraButton(true);
     } else if (step.isRecontra) {
         SoundManager::instance->PlaySingle(sfx::kRecounter);
         bidder.ShowTalk("Recontra");
+        _isDoubled = true;
     } else {
         if (CanShowContract(step.cardType)) bidder.ShowTalk(step.cardType);
         _lastOrderTeam = bidder.team;
+        _isDoubled = false;
         _refs.gameMenuManager->ResetTalkMenu();  // A higher contract is not doubled.
     }
 }
@@ -120,6 +124,7 @@ void GameManager::LongTimer(const std::array<int, 2>& nextUsers, float timeout) 
 
 void GameManager::FirstPlay(const Contract& contract) {
     _lastOrderTeam = kNoTeam;
+    _isDoubled = false;
     for (User* seat : Seats()) {
         seat->HideCloud();
         seat->setFirst(false);
@@ -150,6 +155,7 @@ void GameManager::setLastSessionBazarInfo(const Contract& bid, int bazarState) {
     ToggleBazarState(isBidding);
     if (!isBidding) return ShowContract(bid);
     _refs.gameMenuManager->ShowGameUI2(false);
+    _isDoubled = bid.contraUser != 0 || bid.recontraUser != 0;
     if (User* seat = getUserById(bid.contraUser)) seat->ShowTalk("Contra");
     if (User* seat = getUserById(bid.recontraUser)) seat->ShowTalk("Recontra");
 }

@@ -101,6 +101,7 @@ void GameMenuManager::SetRoomLogo(const std::string& roomType) {
 // The panels.
 
 void GameMenuManager::ShowGameUI(bool active) {
+    if (active) _closeAfterGame.Stop();  // The last game's going out must not take the new game's HUD.
     SlideFromTop(*_refs.scores.globalScoresRect, active);
     ShowGameUI2(active);
     ShowSocialUI(active);
@@ -198,7 +199,7 @@ void GameMenuManager::SetSelectPartnerTextActive(bool active) {
 
 void GameMenuManager::GameEnded(bool win, int myScore, int enemyScore, const GlobalScore& result) {
     const bool isTraining = GameManager::roomType == room::kTraining;
-    StartRoutine(CloseAfterGame(isTraining));
+    _closeAfterGame = StartRoutine(CloseAfterGame(isTraining));
     if (!isTraining) GameEnd::Show(win, myScore, enemyScore, result);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/routine.hpp"
 #include "engine/sprite.hpp"
 #include "foundation/singleton.hpp"
 #include "net/table_events.hpp"
@@ -145,7 +146,7 @@ public:
 
     // The panels.
 
-    /// Slides the whole HUD in or out.
+    /// Slides the whole HUD in or out. In, it also calls off the last game's going out.
     void ShowGameUI(bool active);
     /// Slides the last trick and the round's scores in or out.
     void ShowGameUI2(bool active);
@@ -212,6 +213,7 @@ private:
     Routine CloseAfterGame(bool isTraining);
 
     Refs _refs;
+    RoutineHandle _closeAfterGame;
     bool _isSettingsOpened = false;
     size_t _lastShowCard = 0;
 };

@@ -282,6 +282,18 @@ TEST_F(AroundAGame, AGameThatTheServerStartsEndsTheCountDown) {
     EXPECT_EQ(Sent(FORCE_LEAVE), 0);
 }
 
+TEST_F(AroundAGame, ANewGameSeatedSoonAfterTheEndKeepsItsHud) {
+    WinAtOnce();
+    run.Wait(1);
+    server.Act(me, R"({"event":1,"tournament":false,"roomType":"micro"})");
+    harness::PlayUntil(client, Phase::Bidding);
+    run.Wait(6);  // Past the moment at which the last game's HUD goes.
+    EXPECT_TRUE(Player::CanTap("TableSettingsButton"));
+    EXPECT_TRUE(Player::CanTap("EmojiTab"));
+    EXPECT_TRUE(Player::CanTap("PhraseTab"));
+    EXPECT_TRUE(Player::Sees("GameScore"));
+}
+
 TEST_F(AroundAGame, ANewGameThatCannotBePaidEndsInTheLobby) {
     WinAtOnce();
     player.TapWhenReady("Replay/No");

@@ -194,6 +194,25 @@ TEST_F(Rooms, AnUnansweredRequestIsWithdrawnByItsTimeOutOrByThePlayer) {
     EXPECT_EQ(server.Events(kStopWaiting).size(), 2U);
 }
 
+TEST_F(Rooms, ARefusedRequestsTimeOutLeavesTheNextRequestAlone) {
+    OpenRooms();
+    server.faults.refusal = 7;
+    harness::AskForGame(client, "micro");
+    run.Wait(2);
+    ASSERT_FALSE(player.Sees("WaitingScreen"));
+
+    server.faults.refusal.reset();
+    server.faults.ignoredEvents = {kFindRoom};
+    harness::AskForGame(client, "micro");
+    const double askedAt = Clock::Now();
+    run.Wait(0.5);
+    ASSERT_TRUE(player.Sees("WaitingScreen"));
+    ASSERT_TRUE(run.WaitUntil([&] { return !player.Sees("WaitingScreen"); }, 10));
+    EXPECT_NEAR(Clock::Now() - askedAt, 5, 0.1);
+    run.Wait(0.2);
+    EXPECT_EQ(server.Events(kStopWaiting).size(), 1U);
+}
+
 TEST_F(Rooms, AServerThatIsCutOffIsShownAsLostUntilItIsBack) {
     OpenRooms();
     run.Wait(20);

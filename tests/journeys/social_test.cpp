@@ -305,5 +305,19 @@ TEST_F(AmongPeople, TheOwnProfileOpensFromTheLobby) {
     EXPECT_EQ(player.Find("PlayerPanel/Ring").Get<Image>()->fillAmount, 0);
 }
 
+TEST_F(AmongPeople, TheWinRateShowsItsWholePercent) {
+    me.games = 100;
+    me.wins = 53;
+    harness::SignIn(client);
+    Tap({"UpperBar/Player"});
+    EXPECT_EQ(player.TextOf("PlayerPanel/Percent"), "53%");
+
+    for (const auto& [rate, shown] : {std::pair{0.29F, "29%"}, {0.756F, "75%"}, {0.999F, "99%"}, {1.F, "100%"}}) {
+        UserInfoPanel::ShowUserPanel({.userId = -1, .total = 10, .rate = rate});
+        run.Wait(0.2);
+        EXPECT_EQ(player.TextOf("PlayerPanel/Percent"), shown) << rate;
+    }
+}
+
 }  // namespace
 }  // namespace orvenda

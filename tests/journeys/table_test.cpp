@@ -148,6 +148,20 @@ TEST_F(AtTheTable, ThePlayerDoublesOutOfTurnAndIsRedoubled) {
     EXPECT_EQ(ReadTable().turn, "Right");
 }
 
+TEST_F(AtTheTable, ContraIsOfferedOnlyWhileTheTeamMaySayIt) {
+    server.config.deals.push_back(
+        {.firstBidder = 1,
+         .botCalls = {Call::Spades, Call::Contra, Call::Clubs, Call::Pass, Call::Contra, Call::Pass}});
+    SitDown();
+    WaitForMyTurn();
+    EXPECT_TRUE(player.CanTap("Doubles/Contra")) << "a higher bid lifts the partner's Contra";
+    harness::Say(client, Call::Pass);
+    WaitFor([](const TableView& view) { return !view.isMyTurn; });
+    WaitForMyTurn();
+    EXPECT_TRUE(player.CanTap("TalkMenu/Pass"));
+    EXPECT_FALSE(player.CanTap("Doubles/Contra")) << "the partner has doubled";
+}
+
 TEST_F(AtTheTable, ThePlayerRedoublesAndDeclares) {
     server.config.deals.push_back({.hands = {"abcdeqrF"}, .botCalls = {Call::Contra, Call::Pass, Call::Pass}});
     SitDown();

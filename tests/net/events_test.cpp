@@ -26,6 +26,7 @@ TEST_F(TableEvents, EachBecomesItsCallsInOrder) {
     Watch(Manager().onFriendLeft, "left");
     const std::pair<const char*, Lines> cases[] = {
         {R"("event":4,"cards":["a","?","F"],"lastCardsIndexes":[0,"2"])", {"CardsForPlayer aaF [0, 2] true true"}},
+        {R"("event":4,"cards":[null,"b",null,"F"])", {"CardsForPlayer bF [] true true"}},
         {R"("event":30,"userId":1,"startFrom":2,"bazarState":3,"timeout":9000)", {"Next 1 2 3 9000 true"}},
         {R"("event":30,"bazarState":3,"playState":4)", {"Next 0 0 4 0 true"}},
         {R"("event":30,"playState":4,"bazarState":null)", {"Next 0 0 4 0 false"}},
@@ -52,6 +53,8 @@ TEST_F(TableEvents, EachBecomesItsCallsInOrder) {
         {R"("event":19,"userId":3,"isBlot":"reblot")", {"AnnouncementPublish 3 reblot"}},
         {R"("event":19,"userId":3)", {}},
         {R"("event":11,"roundScore":[1,2])", {"UpdateRoundScore [1, 2]"}},
+        {R"("event":11)", {}},
+        {R"("event":11,"roundScore":[])", {}},
         {R"("event":6,"score":[])", {}},
         {R"("event":6,"gameEnded":true,"forceEnd":true,"score":[1,2])", {"UpdateGlobalScore [0, 0] true"}},
 

@@ -83,6 +83,14 @@ std::vector<CardId> Cards(const JsonNode& list) {
     return cards;
 }
 
+std::vector<CardId> Hand(const JsonNode& list) {
+    std::vector<CardId> cards;
+    for (const JsonNode& letter : List(list)) {
+        if (letter.HasValue()) cards.push_back(Card(letter, cards.empty() ? CardId{} : cards.back()));
+    }
+    return cards;
+}
+
 int Doubler(const JsonNode& value, std::string_view idKey) {
     return Int(value.IsBool() ? value : Object(value)[idKey]);
 }

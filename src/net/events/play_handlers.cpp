@@ -29,7 +29,7 @@ Trick ReadTrick(const JsonNode& hand) {
 }  // namespace
 
 void EventHandlers::GET_CARDS_evt(const JsonNode& message) {
-    Tell(&TableListener::CardsForPlayer, Deal{.cards = Cards(message["cards"]),
+    Tell(&TableListener::CardsForPlayer, Deal{.cards = Hand(message["cards"]),
                                               .lastIndices = Ints(message["lastCardsIndexes"]),
                                               .animate = true,
                                               .isBazar = true});

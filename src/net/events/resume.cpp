@@ -63,7 +63,7 @@ void EventHandlers::ResumeGame(const JsonNode& message) {
     SeatPlayers(std::move(seating));
 
     const int bazarState = Int(game["bazarState"]);
-    Tell(&TableListener::CardsForPlayer, Deal{.cards = Cards(game["cards"]),
+    Tell(&TableListener::CardsForPlayer, Deal{.cards = Hand(game["cards"]),
                                               .lastIndices = Ints(message["lastCardsIndexes"]),
                                               .isBazar = bazarState != kBazarOver});
     Tell(&TableListener::setLastSessionInfo, ReadPlay(game));

@@ -106,6 +106,8 @@ RoundBreakdown ReadBreakdown(const JsonNode& message, int ownTeam) {
 }  // namespace
 
 void EventHandlers::UPDATE_ROUNDE_SCORE_evt(const JsonNode& message) {
+    // Without a pair to read the round's scores stand as they are.
+    if (List(message["roundScore"]).size() < kTeamCount) return;
     Tell(&TableListener::UpdateRoundScore, Pair(message["roundScore"]));
 }
 

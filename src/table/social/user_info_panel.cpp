@@ -1,5 +1,7 @@
 #include "table/social/user_info_panel.hpp"
 
+#include <cmath>
+
 #include "engine/animation.hpp"
 #include "engine/node.hpp"
 #include "engine/tween.hpp"
@@ -35,6 +37,14 @@ constexpr float kCrownTime = 0.35F;
 constexpr const char* kShowTweens = "sp";
 constexpr const char* kHideTweens = "hp";
 constexpr const char* kStatsTweens = "statsAnim";
+
+/// The whole percent at or below a rate. A rate such as 0.53 comes as a float a hair below it, so the product is first
+/// rounded to six places, far finer than a percent and far coarser than the float's error.
+int WholePercent(float rate) {
+    constexpr double kPlaces = 1e6;
+    constexpr double kPercent = 100;
+    return static_cast<int>(std::floor(std::round(static_cast<double>(rate) * kPlaces) / (kPlaces / kPercent)));
+}
 
 /// Null unless that is somebody else at the table.
 User* SeatOf(int userId) {
@@ -115,7 +125,7 @@ void UserInfoPanel::SetUserStats(const Profile& profile, bool isOwn) {
 
     _refs.gamesPlayedText->SetNumber(profile.total);
     _winRate = profile.total != 0 ? Clamp01(profile.rate) : 0;
-    _refs.winRateText->SetText(std::to_string(static_cast<int>(_winRate * 100)) + "%");
+    _refs.winRateText->SetText(std::to_string(WholePercent(_winRate)) + "%");
     ShowBadges(profile.badgeLevels);
 }
 
