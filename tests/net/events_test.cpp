@@ -50,6 +50,7 @@ TEST_F(TableEvents, EachBecomesItsCallsInOrder) {
           "AnnouncementShow 2 0 a", "AnnouncementShow 2 2 b", "LastHandCards qrsA 2 1"}},
         {R"("event":7,"card":"b","playState":"6","hand":{"cards":["a"]})", {"CardPlayed b 0 0", "Play 0 0"}},
         {R"("event":7,"card":"b","users":[])", {"CardPlayed b 0 0"}},
+        {R"("event":7,"card":"b","score":[4])", {"CardPlayed b 0 0", "Play 0 0"}},
         {R"("event":19,"userId":3,"isBlot":"reblot")", {"AnnouncementPublish 3 reblot"}},
         {R"("event":19,"userId":3)", {}},
         {R"("event":11,"roundScore":[1,2])", {"UpdateRoundScore [1, 2]"}},

@@ -72,6 +72,10 @@ TeamScores Pair(const JsonNode& list) {
     return {numbers[0], numbers[1]};
 }
 
+bool IsPair(const JsonNode& list) {
+    return List(list).size() >= 2;
+}
+
 CardId Card(const JsonNode& letter, CardId otherwise) {
     CardDeserializer::GetNumbers(Convert_ToString(letter), otherwise.cardType, otherwise.cardNumber);
     return otherwise;

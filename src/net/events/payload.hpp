@@ -26,6 +26,8 @@ std::span<const JsonNode> List(const JsonNode& value);
 std::vector<int> Ints(const JsonNode& list);
 /// The first two numbers of a list; 0 for those that it lacks.
 TeamScores Pair(const JsonNode& list);
+/// Whether a list has a score for each team, so that `Pair` reads it whole.
+bool IsPair(const JsonNode& list);
 /// A letter outside the code gives `otherwise`.
 CardId Card(const JsonNode& letter, CardId otherwise = {});
 /// A letter outside the code repeats the card before it.

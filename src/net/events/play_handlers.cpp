@@ -83,7 +83,7 @@ void EventHandlers::PLAYED_CARD_evt(const JsonNode& message) {
     const int playState = message["playState"].IsString() ? 0 : Int(message["playState"]);
     Tell(&TableListener::CardPlayed, Card(message["card"]), Int(message["userId"]), playState);
     ANNOUNCEMENT_PUBLIC_evt(message);
-    if (message["score"].HasValue()) Tell(&TableListener::UpdateRoundScore, Pair(message["score"]));
+    if (IsPair(message["score"])) Tell(&TableListener::UpdateRoundScore, Pair(message["score"]));
 
     const int nextUser = message["users"].HasValue() ? Int(message["users"].At(0)) : 0;
     Tell(&TableListener::Play, nextUser, Milliseconds(message["timeout"]));

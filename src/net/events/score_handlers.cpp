@@ -107,7 +107,7 @@ RoundBreakdown ReadBreakdown(const JsonNode& message, int ownTeam) {
 
 void EventHandlers::UPDATE_ROUNDE_SCORE_evt(const JsonNode& message) {
     // Without a pair to read the round's scores stand as they are.
-    if (List(message["roundScore"]).size() < kTeamCount) return;
+    if (!IsPair(message["roundScore"])) return;
     Tell(&TableListener::UpdateRoundScore, Pair(message["roundScore"]));
 }
 
