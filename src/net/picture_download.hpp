@@ -15,7 +15,8 @@ struct PictureReply {
     long status = 0;
 };
 
-/// Fetches a picture over http or https and decodes it, both in the background.
+/// Fetches a picture over http or https and decodes it, both in the background. For a game server reached over https,
+/// the picture must be too.
 Future<PictureReply> DownloadPicture(const std::string& url);
 
 }  // namespace orvenda
