@@ -69,7 +69,7 @@ public:
 
     bool Exists(std::string_view path) const override {
         std::error_code ignored;
-        return IsDataPath(path) && fs::is_regular_file(_root / path, ignored);
+        return IsDataPath(path) && fs::symlink_status(_root / path, ignored).type() != fs::file_type::not_found;
     }
 
     std::optional<std::string> Read(std::string_view path) const override {

@@ -15,6 +15,7 @@ class Files {
 public:
     virtual ~Files() = default;
 
+    /// Whether anything stands at the path: a file, or a folder or link in the way of one.
     virtual bool Exists(std::string_view path) const = 0;
     /// Nothing when the file is missing or cannot be read.
     virtual std::optional<std::string> Read(std::string_view path) const = 0;
