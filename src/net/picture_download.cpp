@@ -22,7 +22,7 @@ bool IsAllowed(const std::string& url) {
 
 }  // namespace
 
-Future<PictureReply> DownloadPicture(const std::string& url) {
+Future<PictureReply> DownloadPicture(const std::string& url, int mostSide) {
     Future<PictureReply> future;
     if (!IsAllowed(url)) {
         PictureReply refused;
@@ -30,11 +30,12 @@ Future<PictureReply> DownloadPicture(const std::string& url) {
         future.Fulfil(std::move(refused));
         return future;
     }
-    Platform().http->Send({.url = url}, [fulfil = FulfilFromAnyThread(future)](const platform::HttpResponse& response) {
-        fulfil({.picture = response.Failed() ? std::nullopt : platform::DecodePicture(response.body),
-                .error = response.ErrorText(),
-                .status = response.status});
-    });
+    Platform().http->Send(
+        {.url = url}, [fulfil = FulfilFromAnyThread(future), mostSide](const platform::HttpResponse& response) {
+            auto picture = response.Failed() ? std::nullopt : platform::DecodePicture(response.body);
+            if (picture && mostSide > 0) picture = platform::FitWithin(std::move(*picture), mostSide);
+            fulfil({.picture = std::move(picture), .error = response.ErrorText(), .status = response.status});
+        });
     return future;
 }
 
