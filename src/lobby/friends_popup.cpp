@@ -159,6 +159,7 @@ void FriendsPopup::GetPasswordSuccess(const std::string& response) {
     if (answer.success) {
         Account::friendsGamePasswordEndDate = Clock::WallMilliseconds() + answer.friendsGameTimer;
         Account::friendsGamePassword = answer.friendsGamePass;
+        RememberPassword(answer.friendsGamePass);
         chips::Add(ChipType::Yellow, -Account::friendsGamePrice);
         if (_isShown) ShowTicket();
     } else if (answer.code == kRefusedForGold) {
@@ -192,7 +193,9 @@ void FriendsPopup::StartGameButtonListener() const {
 }
 
 void FriendsPopup::JoinButtonListener() const {
-    FrontEndManager::instance->sendJoinGame(_refs.guest.passwordInputField->GetText());
+    const std::string password = _refs.guest.passwordInputField->GetText();
+    RememberPassword(password);
+    FrontEndManager::instance->sendJoinGame(password);
 }
 
 void FriendsPopup::CancelButtonListener() {
@@ -205,6 +208,7 @@ void FriendsPopup::OnCreateAllow(const JsonNode& answer) {
     GameManager& table = *GameManager::instance;
     table.Master = true;
     table.InitializePartnerSelect();
+    RememberPassword(Account::friendsGamePassword);  // Again, since the tokens of many connections crowd secrets out.
     table.SetPasswordText(Account::friendsGamePassword);
 
     GameMenuManager& menu = *GameMenuManager::Instance();

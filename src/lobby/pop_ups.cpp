@@ -11,6 +11,7 @@
 #include "platform/services.hpp"
 #include "store/iap_manager.hpp"
 #include "store/real_card_gift_submit_form.hpp"
+#include "table/game_manager.hpp"
 
 namespace orvenda {
 namespace {
@@ -43,7 +44,7 @@ void PopUps::OnStart() {
         _watchdog.Stop();
         _refs.lostConnection->SetActive(false);
     });
-    Account::onVIPExpired.Connect(*this, VIP_Expired);
+    Account::onVIPExpired.Connect(*this, &PopUps::OnVIPExpired);
 }
 
 void PopUps::NotEnoughChips(int errorCode) {
@@ -87,6 +88,19 @@ void PopUps::VIP_Required() {
 
 void PopUps::VIP_Expired() {
     instance->_refs.vipExpired->SetActive(true);
+}
+
+void PopUps::OnVIPExpired() {
+    MenuManager::SetVIP(false);
+    GameManager::instance->ShowPlayerVIP();
+    _vipExpiredNotice.Stop();
+    _vipExpiredNotice = StartRoutine(TellVIPExpired());
+}
+
+Routine PopUps::TellVIPExpired() {
+    const Until handIsOver{[] { return !MenuManager::inGame || !GameManager::instance->IsInHand(); }};
+    co_await handIsOver;
+    if (!Account::isVIP) VIP_Expired();  // Unless it has been bought again meanwhile.
 }
 
 void PopUps::VIP_Info() {

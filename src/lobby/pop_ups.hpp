@@ -107,11 +107,16 @@ private:
     void CheckConnection();
     Routine WatchConnection();
 
+    /// The player is no longer VIP anywhere at once; the notice waits for the hand in play to end.
+    void OnVIPExpired();
+    static Routine TellVIPExpired();
+
     Refs _refs;
     ServerCalls _serverCalls;
     bool _isWaitingForGame = false;
     RoutineHandle _waitingTimeOut;
     RoutineHandle _watchdog;
+    RoutineHandle _vipExpiredNotice;
 };
 
 }  // namespace orvenda

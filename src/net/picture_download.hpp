@@ -15,7 +15,8 @@ struct PictureReply {
     long status = 0;
 };
 
-/// Fetches a picture over http or https and decodes it, both in the background.
-Future<PictureReply> DownloadPicture(const std::string& url);
+/// Fetches a picture over http or https and decodes it, both in the background. For a game server reached over https,
+/// the picture must be too. A picture that is longer than `mostSide` on a side, unless that is 0, is shrunk to fit it.
+Future<PictureReply> DownloadPicture(const std::string& url, int mostSide = 0);
 
 }  // namespace orvenda

@@ -16,6 +16,8 @@ constexpr std::array<std::string_view, 8> kSecretKeys{
 
 /// A shorter value would be found in innocent text.
 constexpr std::size_t kShortestSecret = 8;
+/// A password is hidden even at the cost of some innocent numbers; but not one so short that the log would be lost.
+constexpr std::size_t kShortestPassword = 4;
 /// Every reconnection brings a new token, so only the most recently used are kept.
 constexpr std::size_t kSecretsKept = 32;
 
@@ -74,6 +76,14 @@ std::size_t MaskQueryValue(std::string_view rest, std::string& masked) {
     return std::min(rest.find_first_of("&\" \t\r\n"), rest.size());
 }
 
+void Remember(std::string_view secret) {
+    const std::scoped_lock lock{Known().mutex};
+    auto& values = Known().values;
+    std::erase(values, secret);
+    values.emplace_back(secret);
+    if (values.size() > kSecretsKept) values.pop_front();
+}
+
 }  // namespace
 
 std::string Redact(std::string_view text) {
@@ -92,12 +102,11 @@ std::string Redact(std::string_view text) {
 }
 
 void RememberSecret(std::string_view secret) {
-    if (secret.size() < kShortestSecret) return;
-    const std::scoped_lock lock{Known().mutex};
-    auto& values = Known().values;
-    std::erase(values, secret);
-    values.emplace_back(secret);
-    if (values.size() > kSecretsKept) values.pop_front();
+    if (secret.size() >= kShortestSecret) Remember(secret);
+}
+
+void RememberPassword(std::string_view password) {
+    if (password.size() >= kShortestPassword) Remember(password);
 }
 
 }  // namespace orvenda

@@ -11,5 +11,7 @@ std::string Redact(std::string_view text);
 
 /// Has `Redact` hide this value wherever it turns up, as when a server quotes a token in an error. Any thread.
 void RememberSecret(std::string_view secret);
+/// The same for a password, which may be shorter than other secrets. Any thread.
+void RememberPassword(std::string_view password);
 
 }  // namespace orvenda

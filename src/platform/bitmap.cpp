@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <libdeflate.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -189,6 +191,35 @@ std::string EncodePng(const Bitmap& bitmap) {
     AppendChunk(png, "IDAT", Compress(FilterRows(bitmap)));
     AppendChunk(png, "IEND", "");
     return png;
+}
+
+Bitmap FitWithin(Bitmap picture, int maxSide) {
+    const int longest = std::max(picture.width, picture.height);
+    const size_t pixelCount = static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height);
+    if (maxSide <= 0 || longest <= maxSide || picture.pixels.size() != pixelCount * kBytesPerPixel) return picture;
+
+    const int factor = (longest + maxSide - 1) / maxSide;
+    Bitmap small{.width = (picture.width + factor - 1) / factor, .height = (picture.height + factor - 1) / factor};
+    small.pixels.resize(static_cast<size_t>(small.width) * small.height * kBytesPerPixel);
+    std::uint8_t* out = small.pixels.data();
+    for (int y = 0; y < small.height; ++y) {
+        for (int x = 0; x < small.width; ++x, out += kBytesPerPixel) {
+            // Colours are weighed by their alpha, so that clear pixels lend the edges none of their colour.
+            std::array<std::uint64_t, kBytesPerPixel> sums{};
+            std::uint64_t count = 0;
+            for (int fromY = y * factor; fromY < std::min((y + 1) * factor, picture.height); ++fromY) {
+                for (int fromX = x * factor; fromX < std::min((x + 1) * factor, picture.width); ++fromX, ++count) {
+                    const std::uint8_t* pixel =
+                        &picture.pixels[(static_cast<size_t>(fromY) * picture.width + fromX) * kBytesPerPixel];
+                    for (size_t c = 0; c < 3; ++c) sums[c] += std::uint64_t{pixel[c]} * pixel[3];
+                    sums[3] += pixel[3];
+                }
+            }
+            for (size_t c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(sums[3] ? sums[c] / sums[3] : 0);
+            out[3] = static_cast<std::uint8_t>((sums[3] + count / 2) / count);
+        }
+    }
+    return small;
 }
 
 }  // namespace orvenda::platform

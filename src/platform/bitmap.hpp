@@ -22,6 +22,10 @@ inline constexpr int kMaxForeignPictureSide = 2048;
 /// which is refused before memory is set aside for it. Safe on any thread.
 std::optional<Bitmap> DecodePicture(std::string_view bytes, int maxSide = kMaxForeignPictureSide);
 
+/// The picture made smaller by a whole factor, the least that brings both sides within `maxSide`; unchanged when they
+/// are within it already. Safe on any thread.
+Bitmap FitWithin(Bitmap picture, int maxSide);
+
 /// The bytes of a PNG file. Safe on any thread.
 std::string EncodePng(const Bitmap& bitmap);
 

@@ -18,6 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A file being written is first a draft of this name and a few letters, in the file's own folder.
+constexpr std::string_view kDraftPrefix = ".draft-";
+
 /// Closes a file descriptor at the end of its scope.
 class Descriptor {
 public:
@@ -53,7 +56,7 @@ std::error_code Replace(const fs::path& target, std::string_view bytes) {
     fs::create_directories(target.parent_path(), error);
     if (error) return error;
 
-    std::string draft = (target.parent_path() / ".draft-XXXXXX").string();
+    std::string draft = (target.parent_path() / (std::string{kDraftPrefix} + "XXXXXX")).string();
     const Descriptor file{mkostemp(draft.data(), O_CLOEXEC)};  // Made readable by its owner only.
     if (!file.IsOpen()) return LastError();
     if (!WriteAll(file, bytes) || fdatasync(file.Number()) != 0 || rename(draft.c_str(), target.c_str()) != 0) {
@@ -63,13 +66,26 @@ std::error_code Replace(const fs::path& target, std::string_view bytes) {
     return error;
 }
 
+/// A draft that a crash left would stay for ever, since every draft has a name of its own.
+void SweepDrafts(const fs::path& root) {
+    std::error_code error;
+    const auto options = fs::directory_options::skip_permission_denied;
+    for (fs::recursive_directory_iterator entry{root, options, error}, end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->path().filename().string().starts_with(kDraftPrefix) && entry->is_regular_file(error)) {
+            fs::remove(entry->path(), error);
+        }
+        error.clear();
+    }
+}
+
 class DataFolder final : public Files {
 public:
     explicit DataFolder(fs::path root) : _root(std::move(root)) {}
 
     bool Exists(std::string_view path) const override {
         std::error_code ignored;
-        return IsDataPath(path) && fs::is_regular_file(_root / path, ignored);
+        return IsDataPath(path) && fs::symlink_status(_root / path, ignored).type() != fs::file_type::not_found;
     }
 
     std::optional<std::string> Read(std::string_view path) const override {
@@ -82,6 +98,27 @@ public:
         if (error) log::Error(fmt::format("Cannot write {} in {}: {}", path, _root.string(), error.message()));
         return !error;
     }
+
+    std::vector<FileEntry> List(std::string_view folder) const override {
+        std::vector<FileEntry> entries;
+        std::error_code error;
+        if (!IsDataPath(folder)) return entries;
+        for (fs::directory_iterator entry{_root / folder, error}, end; !error && entry != end; entry.increment(error)) {
+            const std::string name = entry->path().filename();
+            if (name.starts_with(kDraftPrefix) || !entry->is_regular_file(error)) continue;
+            const auto bytes = entry->file_size(error);
+            const auto time = entry->last_write_time(error);
+            if (!error) entries.push_back({name, bytes, time.time_since_epoch().count()});
+            error.clear();
+        }
+        return entries;
+    }
+
+    void Touch(std::string_view path) override {
+        if (IsDataPath(path)) utimensat(AT_FDCWD, (_root / path).c_str(), nullptr, 0);
+    }
+
+    bool Remove(std::string_view path) override { return IsDataPath(path) && unlink((_root / path).c_str()) == 0; }
 
 private:
     fs::path _root;
@@ -105,6 +142,7 @@ std::unique_ptr<Files> OpenFiles(const std::string& dataFolder) {
     if (fs::create_directories(dataFolder, error)) fs::permissions(dataFolder, fs::perms::owner_all, error);
     if (!error && access(dataFolder.c_str(), W_OK | X_OK) != 0) error = LastError();
     if (error) throw std::runtime_error{fmt::format("cannot use the data folder {}: {}", dataFolder, error.message())};
+    SweepDrafts(dataFolder);
     return std::make_unique<DataFolder>(fs::absolute(dataFolder));
 }
 

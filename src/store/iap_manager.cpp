@@ -43,17 +43,27 @@ const auto& EntryOf(const List& list, int index) {
     return list.at(static_cast<std::size_t>(index));
 }
 
-const platform::Product& RequiredProduct(Id id) {
+/// Null for a product that the store lacks. Throws while the store is not initialised.
+const platform::Product* ProductOf(Id id) {
     if (!IAPManager::IsInitialized()) throw std::runtime_error{"The store is not initialised"};
-    const platform::Product* product = Platform().purchases->ProductWithId(id);
-    if (!product) throw std::runtime_error{fmt::format("The store has no product {}", id)};
-    return *product;
+    return Platform().purchases->ProductWithId(id);
 }
 
 IAPManager::Prices PricesOf(std::span<const Id> ids) {
     IAPManager::Prices prices;
-    for (const Id id : ids) prices.push_back(RequiredProduct(id).localPrice);
+    for (const Id id : ids) {
+        const platform::Product* product = ProductOf(id);
+        prices.push_back(product ? product->localPrice : "");
+    }
     return prices;
+}
+
+/// That of the first product that the store has; all of a list's products are sold in one currency.
+std::string CurrencyOf(std::span<const Id> ids) {
+    for (const Id id : ids) {
+        if (const platform::Product* product = ProductOf(id)) return product->isoCurrencyCode;
+    }
+    return "";
 }
 
 }  // namespace
@@ -82,7 +92,12 @@ void IAPManager::InitializePurchasing(int discount, std::int64_t endDate) {
 void IAPManager::OnInitialized() {
     _state = State::Initialized;
     PopUps::SetWaitingScreen(false, 0, false);
-    BuyChips::SetNums(_discount, _endDate);
+    // The service delivers the pending purchases after this, which nothing on the screen may hold up.
+    try {
+        BuyChips::SetNums(_discount, _endDate);
+    } catch (const std::exception& failure) {
+        ReportingService::Send(failure);
+    }
 }
 
 void IAPManager::OnInitializeFailed() {
@@ -103,15 +118,15 @@ IAPManager::Prices IAPManager::GetPrices_VIP() {
 }
 
 std::string IAPManager::GetCurrency_RedChips() {
-    return RequiredProduct(productID_redChips[0][0]).isoCurrencyCode;
+    return CurrencyOf(productID_redChips[0]);
 }
 
 std::string IAPManager::GetCurrency_GoldChips() {
-    return RequiredProduct(productID_goldChips[0]).isoCurrencyCode;
+    return CurrencyOf(productID_goldChips);
 }
 
 std::string IAPManager::GetCurrency_VIP() {
-    return RequiredProduct(productID_vip[0]).isoCurrencyCode;
+    return CurrencyOf(productID_vip);
 }
 
 void IAPManager::PurchaseProduct_RedChips(int index, int row) {

@@ -26,7 +26,7 @@ public:
     /// The red packs have a row of products for each multiplier from 1, which is no discount, up to this.
     static constexpr int kHighestDiscount = 4;
 
-    /// Local prices in plain decimal notation, in the order of the packs.
+    /// Local prices in plain decimal notation, in the order of the packs; empty for a product that the store lacks.
     using Prices = std::vector<std::string>;
 
     static inline Handle<IAPManager> instance;
@@ -38,7 +38,7 @@ public:
     /// `endDate` is the milliseconds that are left of the offer.
     void InitializePurchasing(int discount, std::int64_t endDate);
 
-    // These throw while the store is not initialised, and when it lacks a product.
+    // These throw while the store is not initialised. A currency is empty when the store has none of the products.
     static Prices GetPrices_RedChips(int discount);
     static Prices GetPrices_GoldChips();
     static Prices GetPrices_VIP();

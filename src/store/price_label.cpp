@@ -18,6 +18,7 @@ std::string_view DisplayForm(std::string_view isoCurrencyCode) {
 }  // namespace
 
 std::string PriceLabel(std::string_view isoCurrencyCode, std::string_view price) {
+    if (price.empty()) return "";
     return std::string{DisplayForm(isoCurrencyCode)}.append(price);
 }
 

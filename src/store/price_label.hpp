@@ -8,7 +8,7 @@ namespace orvenda {
 
 class Text;
 
-/// The currency's sign, or else its ISO code, and then the price: "$1.99", "EUR5.49".
+/// The currency's sign, or else its ISO code, and then the price: "$1.99", "EUR5.49". Nothing without a price.
 std::string PriceLabel(std::string_view isoCurrencyCode, std::string_view price);
 
 /// Writes each price's label into the text of the same index, where there is one.

@@ -65,6 +65,9 @@ public:
     /// Fans out another seat's declared cards for two seconds.
     void ShowAnnouncementCards(const std::vector<CardId>& declared, Vec2 from, Vec2 to, float rotation, float delay);
 
+    /// Whether the player has cards in the hand, from the first deal to the last card played.
+    bool HoldsAHand() const { return !_playerCards.empty(); }
+
     /// The point of the fan's circle `angle` degrees to the right of its top.
     Vec2 GetPointInCircle(float radius, float angle) const;
 

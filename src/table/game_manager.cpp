@@ -112,6 +112,14 @@ void GameManager::SetPlayerVIP() {
     _refs.bottomUser->setVIP(true);
 }
 
+void GameManager::ShowPlayerVIP() {
+    _refs.bottomUser->setVIP(Account::isVIP);
+}
+
+bool GameManager::IsInHand() const {
+    return _refs.cardsManager->HoldsAHand();
+}
+
 void GameManager::InitializePlayerUsername() {
     const int badgeLevel = Badges::instance ? Badges::instance->Level() : 0;
     _refs.bottomUser->InitializeUsername(Username::StateFor(badgeLevel), Account::username);

@@ -67,6 +67,10 @@ public:
     void SetAllUsersLoading(bool active);
     void ShowGameUI(bool active);
     void setPlayerAvatar(const Sprite& avatar);
+    /// Gives the player's seat the look of `Account::isVIP`.
+    void ShowPlayerVIP();
+    /// The player holds cards of a hand that is being played.
+    bool IsInHand() const;
     void InitializePlayerUsername();
 
     User& LeftUser() const { return *_refs.leftUser; }

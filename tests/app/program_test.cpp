@@ -52,6 +52,8 @@ protected:
 };
 
 TEST_F(Program, SaysInOneLineWhyItCannotStart) {
+    const std::string odd = _folder / "odd";
+    std::filesystem::create_directories(odd + "/device_id");  // In the way of the file that keeps the device's id.
     const struct {
         Words environment, flags;
         std::string reason;
@@ -59,6 +61,7 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart) {
         {_offscreen, {"--fast"}, "--fast"},
         {_offscreen, {"--config", "/no/settings.toml"}, "/no/settings.toml"},
         {_offscreen, {"--data-dir", "/dev/null/data"}, "data folder"},
+        {_offscreen, {"--data-dir", odd}, "device_id"},
         {{}, {}, "no display"},
         {{"DISPLAY=:4321"}, {}, "no display"},
     };

@@ -68,6 +68,12 @@ protected:
         OpenFriendsPopup(client);
     }
 
+    /// A frame that names the password under a key that is not known to hold one.
+    void QuotePassword(const std::string& password) {
+        server.Push(me, R"({"event":99,"tableKey":")" + password + R"("})");
+        run.Wait(0.5);
+    }
+
     void ExpectNotLogged(const std::string& password) {
         for (const log::Record& record : run.Log()) EXPECT_THAT(record.text, Not(HasSubstr(password)));
     }
@@ -80,6 +86,7 @@ protected:
 TEST_F(Friends, TheHostHandsOutThePasswordChoosesAPartnerAndPlays) {
     server.config.rooms["friends"].scoreEnd = 1;
     ArriveAsHost();
+    QuotePassword(me.ticket.password);
     EXPECT_EQ(device.sleepTimeout, platform::kNeverSleep);
     EXPECT_TRUE(IsChoosing() && SeatsAreLinedUp());
 
@@ -125,6 +132,7 @@ TEST_F(Friends, AGuestIsToldWhyATableRefusesAndThenJoins) {
 
     FriendOpensTable(client, host);
     JoinTable(client, kPassword);
+    QuotePassword(kPassword);
     EXPECT_FALSE(player.Sees("FriendsPopup"));
     EXPECT_TRUE(player.SeesText(Texts::Gameplay_Hint_Friends()));
 

@@ -8,6 +8,7 @@
 #include "harness/lobby_steps.hpp"
 #include "harness/table_steps.hpp"
 #include "journeys/journey.hpp"
+#include "lobby/menu_manager.hpp"
 #include "net/front_end_manager.hpp"
 #include "platform/files.hpp"
 #include "standin/events.hpp"
@@ -110,6 +111,30 @@ TEST_F(AmongPeople, AVipIsHeardFromBothSurfaces) {
     }
     EXPECT_THAT(emojis, ElementsAre(Art("social/emoji_16"), Art("social/emoji_02")));
     EXPECT_THAT(phrases, ElementsAre("Good Job", "Thanks"));
+}
+
+TEST_F(AmongPeople, VipThatRunsOutIsGoneAtOnceAndItsNoticeWaitsForTheEndOfTheHand) {
+    me.vipEnd = server.Now() + 90s;
+    SitDown();
+    const auto looksVip = [this] {
+        return player.Sees("BottomSeat/Avatar/Vip") || player.Sees("BottomSeat/VipRibbon");
+    };
+    EXPECT_TRUE(looksVip());
+    run.Wait(150);
+    EXPECT_FALSE(Account::isVIP);
+    EXPECT_FALSE(looksVip());
+    EXPECT_TRUE(player.Sees("BottomSeat/Avatar/Simple"));
+    EXPECT_FALSE(player.Sees("VipExpired")) << "the hand is still being played";
+    Tap({"BottomSeat/Avatar", "AvatarMenu/Emojis", "EmojiSheet/Emoji16", "VipRequired/Close"});
+    EXPECT_THAT(server.Events(standin::kEmojiSend), IsEmpty());
+
+    harness::PlayUntil(client, standin::Phase::RoundOver);
+    player.WaitFor("VipExpired", 5);
+    player.Tap("VipExpired/Close");
+    MenuManager::LeaveLobby();
+    harness::WaitForLobby(client);
+    EXPECT_TRUE(player.Sees("UpperBar/Plain"));
+    EXPECT_FALSE(player.Sees("UpperBar/Vip"));
 }
 
 TEST_F(AmongPeople, AnyEmojiIdHasAPictureAndTheLatestStaysItsWholeTime) {

@@ -22,6 +22,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -121,6 +122,57 @@ TEST_F(Shopping, AReceiptThatFailsArrivesAfterARestartAndOnlyOnce) {
         EXPECT_EQ(me.chips.red, before.red + 13'000);
         ExpectCountersAsOnServer();
     }
+}
+
+/// The platform's store, as it is where its catalogue lacks a product.
+class WithoutProduct final : public platform::PurchaseService {
+public:
+    WithoutProduct(std::unique_ptr<platform::PurchaseService> store, std::string missing)
+        : _store(std::move(store)), _missing(std::move(missing)) {}
+
+    void Initialize(const std::vector<std::string>& ids, platform::PurchaseListener listener) override {
+        _store->Initialize(ids, std::move(listener));
+    }
+    const platform::Product* ProductWithId(std::string_view id) const override {
+        return id == _missing ? nullptr : _store->ProductWithId(id);
+    }
+    void InitiatePurchase(const platform::Product& product) override { _store->InitiatePurchase(product); }
+    void ConfirmPendingPurchase(const platform::Purchase& purchase) override {
+        _store->ConfirmPendingPurchase(purchase);
+    }
+
+private:
+    std::unique_ptr<platform::PurchaseService> _store;
+    std::string _missing;
+};
+
+TEST_F(Shopping, AProductTheStoreLacksHasNoPriceAndHoldsNothingElseUp) {
+    server.faults.replies["buy_chips"] = {.status = 503, .times = 1};
+    OpenStore();
+    Buy("RedPacks/Pack1");
+    run.Wait(kCountUp);
+    EXPECT_THAT(run.TakeExceptions(), ElementsAre(HasSubstr("503")));
+
+    run.Stop();
+    run.services.purchases = std::make_unique<WithoutProduct>(std::move(run.services.purchases), "zr.1month.vip");
+    OpenStore("ToVip");
+    run.Wait(kCountUp);
+    EXPECT_EQ(me.chips.red, before.red + 13'000) << "the pending purchase is delivered";
+    EXPECT_THAT(Player::Texts("VipPacks/Pack2"), Not(Contains(HasSubstr("$"))));
+    EXPECT_THAT(Player::Texts("VipPacks/Pack3"), Contains("$29.99"));
+    player.Tap("VipPacks/Pack2");
+    run.Wait(0.5);
+    EXPECT_FALSE(Player::Sees("Sandbox/Outcome0")) << "it can't be bought";
+    player.Tap("VipPacks/Pack3");
+    player.WaitFor("Sandbox/Outcome0");  // The packs are wired.
+    player.Tap("Sandbox/Outcome1");
+
+    server.config.videoChips = 800;
+    FrontEndManager::instance->GetGameConfig();
+    Navigate(client, "BuyChips/Back");
+    Navigate(client, "ToFreeChips");
+    EXPECT_THAT(Player::Texts("FreeChips/Offers"), Contains("+800")) << "the configuration is read past the store";
+    ExpectCountersAsOnServer();
 }
 
 TEST_F(Shopping, WithoutAPurchaseServiceTheStoreStaysShutAndTheLobbyUsable) {

@@ -254,7 +254,7 @@ TEST_F(Requests, AnAvatarIsItsPictureOrTheDefault) {
         M().DownloadAvatar(screens, url, 1, show);
         EXPECT_EQ(std::exchange(shown, {}), defaultAvatars[1]) << url;
     }
-    const Action download = [&] { M().DownloadAvatar(screens, "http://p/a.GIF", 5, show); };
+    const Action download = [&] { M().DownloadAvatar(screens, "https://p/a.GIF", 5, show); };
     for (const HttpResponse& bad : {HttpResponse{404, png(2)}, {200, "text"}, {200, png(5000)}}) {
         After(download, bad);
         EXPECT_EQ(std::exchange(shown, {}), defaultAvatars[0]);
@@ -262,8 +262,14 @@ TEST_F(Requests, AnAvatarIsItsPictureOrTheDefault) {
     After(download, {200, png(2)});
     EXPECT_EQ(std::exchange(shown, {})->size.x, 2);
 
-    After([&] { M().DownloadAvatar(Tracked{}, "http://p/a.png", 0, show); }, {200, png(2)});
+    After([&] { M().DownloadAvatar(Tracked{}, "https://p/a.png", 0, show); }, {200, png(2)});
     EXPECT_EQ(shown, nullptr) << "Its owner was gone";
+
+    const std::size_t requests = Http().requests.size();
+    M().DownloadAvatar(screens, "http://p/a.png", 1, show);
+    Settle();
+    EXPECT_EQ(Http().requests.size(), requests) << "A secure server's pictures come over https alone";
+    EXPECT_EQ(std::exchange(shown, {}), defaultAvatars[1]);
 }
 
 }  // namespace

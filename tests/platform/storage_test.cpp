@@ -115,6 +115,9 @@ TEST(UniqueId, OneThatCannotBeReadIsNotReplaced) {
         bool Exists(std::string_view) const override { return true; }
         std::optional<std::string> Read(std::string_view) const override { return std::nullopt; }
         bool Write(std::string_view, std::string_view) override { return wasWritten = true; }
+        std::vector<FileEntry> List(std::string_view) const override { return {}; }
+        void Touch(std::string_view) override {}
+        bool Remove(std::string_view) override { return false; }
         bool wasWritten = false;
     } files;
     fakes::Window window;

@@ -56,11 +56,37 @@ public:
         const std::scoped_lock lock{_mutex};
         if (isFull || !platform::IsDataPath(path)) return false;
         contents[std::string{path}] = bytes;
+        _uses[std::string{path}] = ++_useCount;
+        return true;
+    }
+    std::vector<platform::FileEntry> List(std::string_view folder) const override {
+        const std::scoped_lock lock{_mutex};
+        std::vector<platform::FileEntry> entries;
+        const std::string prefix = std::string{folder} + '/';
+        for (const auto& [path, bytes] : contents) {
+            const std::string_view name = std::string_view{path}.substr(std::min(prefix.size(), path.size()));
+            if (!path.starts_with(prefix) || name.find('/') != std::string_view::npos) continue;
+            const auto use = _uses.find(path);
+            entries.push_back({std::string{name}, bytes.size(), use == _uses.end() ? 0 : use->second});
+        }
+        return entries;
+    }
+    void Touch(std::string_view path) override {
+        const std::scoped_lock lock{_mutex};
+        if (contents.contains(path)) _uses[std::string{path}] = ++_useCount;
+    }
+    bool Remove(std::string_view path) override {
+        const std::scoped_lock lock{_mutex};
+        const auto found = contents.find(path);
+        if (found == contents.end()) return false;
+        contents.erase(found);
         return true;
     }
 
 private:
     mutable std::mutex _mutex;
+    std::map<std::string, std::int64_t, std::less<>> _uses;  ///< When each file was last used, by path.
+    std::int64_t _useCount = 0;
 };
 
 }  // namespace orvenda::fakes

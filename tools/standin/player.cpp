@@ -44,9 +44,9 @@ void MakeRegular(Player& player, Time now) {
                       {"Weekly Cup", "Седмична купа", now - days{41}, 412, 0}};
 }
 
-void MakeVeteran(Player& player, Time now) {
+void MakeVeteran(Player& player, Time now, Duration vip) {
     player.chips = {.red = 14'500, .green = 60, .gold = 45};
-    player.vipEnd = now + 10min;  // Only for a while, so that its end can be seen too.
+    player.vipEnd = now + vip;
     player.SetLevel(player.level - 1);
     player.LevelUp();
     player.prizes = {{.chips = {.red = 1'000}}};
@@ -97,11 +97,11 @@ int BadgeGoal(int level) {
     return kGoals.at(level - 1);
 }
 
-Player MakePlayer(int id, std::string name, Profile profile, Time now) {
+Player MakePlayer(int id, std::string name, Profile profile, Time now, Duration veteranVip) {
     Player player{.id = id, .name = std::move(name), .chips = {.red = 5'000, .green = 200, .gold = 30}};
     for (const char* badgeId : kBadgeIds) player.badges.push_back({badgeId});
     if (profile != Profile::New) MakeRegular(player, now);
-    if (profile == Profile::Veteran) MakeVeteran(player, now);
+    if (profile == Profile::Veteran) MakeVeteran(player, now, veteranVip);
     return player;
 }
 

@@ -127,6 +127,9 @@ enum class Profile : std::uint8_t {
     Veteran,  ///< A regular for whom everything waits, so that each screen of the client can be reached by hand.
 };
 
-Player MakePlayer(int id, std::string name, Profile profile, Time now);
+/// How long a veteran is VIP, from the making of the account: only for a while, so that its end can be seen too.
+inline constexpr Duration kVeteranVip = std::chrono::minutes{10};
+
+Player MakePlayer(int id, std::string name, Profile profile, Time now, Duration veteranVip = kVeteranVip);
 
 }  // namespace orvenda::standin

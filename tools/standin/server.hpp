@@ -18,6 +18,7 @@ struct Options {
     std::uint32_t seed = 1;
     Profile profile = Profile::New;  ///< Of every account that signs in.
     bool keepsRecords = true;        ///< Whether `Requests` and `Events` are kept.
+    Duration veteranVip = kVeteranVip;
 };
 
 struct HttpRequest {

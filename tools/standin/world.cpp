@@ -21,7 +21,8 @@ World::World(const Options& startOptions, Clock clock, Config& serverConfig, Fau
 Player& World::AddAccount(std::string name, Profile profile) {
     const int number = static_cast<int>(players.size());
     const int id = kFirstUserId + number;
-    Player& player = players[id] = MakePlayer(id, name.empty() ? MadeUpName(number) : std::move(name), profile, now());
+    Player& player = players[id] =
+        MakePlayer(id, name.empty() ? MadeUpName(number) : std::move(name), profile, now(), options.veteranVip);
     player.gender = number % 2;
     player.wheelSector = Chance(static_cast<int>(std::max<std::size_t>(config.wheel.size(), 1)));
     return player;

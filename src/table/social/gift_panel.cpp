@@ -87,7 +87,7 @@ Routine GiftPanel::Load(std::vector<GiftData> gifts) {
 Routine GiftPanel::Download(GiftData gift, std::shared_ptr<Pictures> pictures, size_t turn) {
     // A frame apart, so that no frame has many pictures to store.
     for (size_t i = 0; i < turn; ++i) co_await NextFrame();
-    PictureReply reply = co_await DownloadPicture(gift.src);
+    PictureReply reply = co_await DownloadPicture(gift.src, gift_cache::kMostSide);
     if (!reply.picture) {
         log::Error(fmt::format("Gift download failed with error {} {}", gift.name, reply.status));
         co_return;

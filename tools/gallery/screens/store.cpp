@@ -1,5 +1,8 @@
+#include "foundation/account.hpp"
 #include "gallery/gallery.hpp"
 #include "harness/lobby_steps.hpp"
+#include "harness/table_steps.hpp"
+#include "lobby/menu_manager.hpp"
 #include "lobby/pop_ups.hpp"
 #include "store/fast_game_popup.hpp"
 
@@ -58,6 +61,26 @@ void Vip(Visit& visit) {
     TapAndShoot(visit, "VipEditName/Save", "vip-name");
 }
 
+/// VIP runs out in the middle of a hand: its looks go at once, and its notice comes once the hand is over.
+void VipExpiry(Visit& visit) {
+    visit.server.MakeMe(standin::Profile::Regular).vipEnd = visit.server.Now() + 2min;
+    visit.server.config.turnTime = 1h;
+    harness::SignIn(visit);
+    ShootAfter(visit, 0.5, "vip-expiry-lobby-before");
+    harness::EnterRoom(visit, "micro");
+    harness::PlayUntil(visit, [](const standin::TableView& view) { return view.isMyTurn; });
+    ShootAfter(visit, 1, "vip-expiry-table-before");
+    if (!visit.run.WaitUntil([] { return !Account::isVIP; }, 200)) throw std::runtime_error{"VIP does not run out"};
+    ShootAfter(visit, 1, "vip-expiry-table-after");
+    harness::PlayUntil(visit, standin::Phase::RoundOver);
+    visit.player.WaitFor("VipExpired", 5);
+    ShootAfter(visit, 0.4, "vip-expiry-notice");
+    visit.player.Tap("VipExpired/Close");
+    MenuManager::LeaveLobby();
+    harness::WaitForLobby(visit);
+    ShootAfter(visit, 1, "vip-expiry-lobby-after");
+}
+
 void RealCards(Visit& visit) {
     visit.server.MakeMe(standin::Profile::Regular).deliveryDetails = {{"fullName", "Kaloyan Petrov"},
                                                                       {"email", "kaloyan@example.com"}};
@@ -98,6 +121,7 @@ void Videos(Visit& visit) {
 const Tour packs{"store-packs", Packs};
 const Tour discount{"store-discount", Discount};
 const Tour vip{"store-vip", Vip};
+const Tour vipExpiry{"vip-expiry", VipExpiry};
 const Tour realCards{"store-real-cards", RealCards};
 const Tour videos{"store-videos", Videos};
 

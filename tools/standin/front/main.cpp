@@ -21,6 +21,7 @@ int main(int argc, char** argv) try {
     std::string profile = "new";
     int scoreEnd = 0;
     int turnTime = 0;
+    int vipMinutes = 0;
 
     CLI::App app{"A stand-in for the Orvenda game server, on loopback and in memory."};
     app.add_option("--port", port, "The port of REST and the socket; 0 takes a free one")->capture_default_str();
@@ -34,9 +35,12 @@ int main(int argc, char** argv) try {
     app.add_option("--score-end", scoreEnd, "The score that ends a game in every room; at 1 it is one round long")
         ->check(CLI::PositiveNumber);
     app.add_option("--turn-time", turnTime, "The seconds that a player has for a turn")->check(CLI::Range(1, 86'400));
+    app.add_option("--vip-minutes", vipMinutes, "How long a veteran is VIP from signing up; 10 unless told")
+        ->check(CLI::Range(1, 525'600));
     CLI11_PARSE(app, argc, argv);
 
     options.profile = profile == "veteran" ? Profile::Veteran : Profile::New;
+    if (vipMinutes > 0) options.veteranVip = std::chrono::minutes{vipMinutes};
     Server server{options, WallClock};
     server.config.pace = pace;
     if (turnTime > 0) server.config.turnTime = std::chrono::seconds{turnTime};
