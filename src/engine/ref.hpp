@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
 
 namespace orvenda {
 
@@ -32,6 +33,11 @@ public:
         if (!target) ThrowNullRef(TypeName<T>());
     }
     Ref(std::nullptr_t) = delete;
+    /// Only there to say, at the builder's line, why a `Refs` that leaves this out does not compile.
+    template <class Missing = void>
+    Ref() {
+        static_assert(!std::is_void_v<Missing>, "A required reference is left out of a component's Refs");
+    }
     template <class U>
     requires std::convertible_to<U*, T*> Ref(Ref<U> other) : _target{other.get()} {}
 
