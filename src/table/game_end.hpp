@@ -103,7 +103,7 @@ public:
         BestScore best;
         Offer replay;
         Offer newGame;
-        FastGameEnd* fastGameEnd = nullptr;
+        Ref<FastGameEnd> fastGameEnd;
     };
 
     /// The frame's anchors when it is open.
