@@ -2,6 +2,7 @@
 
 #include "engine/guard.hpp"
 #include "engine/handle.hpp"
+#include "engine/ref.hpp"
 #include "engine/routine.hpp"
 
 namespace orvenda {
@@ -10,8 +11,9 @@ class Node;
 
 /// A piece of behaviour or appearance on a node.
 ///
-/// A component that needs references declares `struct Refs` of pointers and a constructor that takes it; a builder then
-/// writes `node.Add<Shop>({.buyButton = &buy})`. The constructor only stores: the node is not yet known there.
+/// A component that needs references declares `struct Refs` of them and a constructor that takes it; a builder then
+/// writes `node.Add<Shop>({.buyButton = buy})`. The constructor only stores: the node is not yet known there. A
+/// reference it cannot work without is a `Ref`, which the builder must give; an optional one is a plain pointer.
 ///
 /// Once its scene or template is built whole, every component is created, active or not; then the active ones are
 /// enabled; each starts before its first frame. An exception in a hook is logged and ends only that call.

@@ -45,8 +45,8 @@ Sprite RoundedBox() {
 class Toast : public Component {
 public:
     struct Refs {
-        CanvasGroup* group;
-        Text* label;
+        Ref<CanvasGroup> group;
+        Ref<Text> label;
     };
 
     explicit Toast(Refs refs) : _group(refs.group), _label(refs.label) {}

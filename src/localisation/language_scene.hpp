@@ -12,9 +12,9 @@ class Image;
 class LanguageScene : public Component {
 public:
     struct Refs {
-        Image* black = nullptr;  ///< Covers the scene as it comes and goes.
-        Button* btnBulgarian = nullptr;
-        Button* btnEnglish = nullptr;
+        Ref<Image> black;  ///< Covers the scene as it comes and goes.
+        Ref<Button> btnBulgarian;
+        Ref<Button> btnEnglish;
     };
 
     explicit LanguageScene(Refs refs) : _refs{refs} {}

@@ -8,8 +8,8 @@ namespace orvenda {
 class CheckDeviceForLogin final : public Component {
 public:
     struct Refs {
-        Node* ios = nullptr;
-        Node* google = nullptr;
+        Ref<Node> ios;
+        Ref<Node> google;
     };
 
     explicit CheckDeviceForLogin(Refs refs) : _refs(refs) {}

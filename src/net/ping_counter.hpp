@@ -16,7 +16,7 @@ class Text;
 class PingCounter final : public Component {
 public:
     struct Refs {
-        Text* text = nullptr;
+        Ref<Text> text;
     };
 
     explicit PingCounter(Refs refs);

@@ -20,12 +20,12 @@ public:
     };
 
     struct Refs {
-        CanvasGroup* canvasGroup = nullptr;
-        Node* rectTransform = nullptr;
-        TimeoutCounter* timeoutCounter = nullptr;
-        BaseView* username = nullptr;
-        BaseView* ribbon = nullptr;  ///< A VIP's.
-        Button* avatarButton = nullptr;
+        Ref<CanvasGroup> canvasGroup;
+        Ref<Node> rectTransform;
+        Ref<TimeoutCounter> timeoutCounter;
+        Ref<BaseView> username;
+        Ref<BaseView> ribbon;  ///< A VIP's.
+        Ref<Button> avatarButton;
         std::array<Item, 3> items{};  ///< Gift, emoji and dialogue.
     };
 

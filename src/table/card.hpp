@@ -25,11 +25,11 @@ public:
 
     struct Refs {
         CardId id;
-        Node* container = nullptr;        ///< What rises. It grows meanwhile, so that the pointer does not fall off it.
+        Ref<Node> container;              ///< What rises. It grows meanwhile, so that the pointer does not fall off it.
         std::array<Image*, 2> shadows{};  ///< By `Shadow`.
-        Image* background = nullptr;
-        Image* foreground = nullptr;
-        Image* backimage = nullptr;
+        Ref<Image> background;
+        Ref<Image> foreground;
+        Ref<Image> backimage;
         Color trumpColor;
         Color simpleColor;
         Color trumpBlockedColor = kBlockedGrey;

@@ -15,12 +15,12 @@ public:
     static constexpr float kFanRadius = 3000;
 
     struct Refs {
-        PerCard<Card*> cards{};        ///< Their nodes are the only children of one layer.
-        PerCard<Node*> cardVisuals{};  ///< A second picture of each, to show what another seat declares.
-        Node* playerCardsPositionTransform = nullptr;  ///< The centre of the circle on which the fan lies.
-        Node* cardsDivideStartPositionRect = nullptr;  ///< The deck.
-        Node* playerCardToRect = nullptr;              ///< The player's spot on the table.
-        Curve cardsDivideAnimationCurve;               ///< Spreads a dealt packet; read at the times 0 to 4.
+        PerCard<Card*> cards{};                  ///< Their nodes are the only children of one layer.
+        PerCard<Node*> cardVisuals{};            ///< A second picture of each, to show what another seat declares.
+        Ref<Node> playerCardsPositionTransform;  ///< The centre of the circle on which the fan lies.
+        Ref<Node> cardsDivideStartPositionRect;  ///< The deck.
+        Ref<Node> playerCardToRect;              ///< The player's spot on the table.
+        Curve cardsDivideAnimationCurve;         ///< Spreads a dealt packet; read at the times 0 to 4.
         Curve cardPlayAnimationCurve;
         float cardPlayTime = 0.4F;
     };

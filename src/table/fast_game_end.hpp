@@ -12,9 +12,9 @@ class Localization_FastGamePopupInGame;
 class FastGameEnd final : public Component {
 public:
     struct Refs {
-        Button* okButton = nullptr;
-        CanvasGroup* canvasGroup = nullptr;
-        Localization_FastGamePopupInGame* localization = nullptr;  ///< Tells when the next one may be played.
+        Ref<Button> okButton;
+        Ref<CanvasGroup> canvasGroup;
+        Ref<Localization_FastGamePopupInGame> localization;  ///< Tells when the next one may be played.
     };
 
     explicit FastGameEnd(Refs refs) : _refs{refs} {}

@@ -103,8 +103,8 @@ public:
         BestScore best;
         Offer replay;
         Offer newGame;
-        Node* partnerLeftLine = nullptr;  ///< On the new game's page, shown only when that is why it is offered.
-        FastGameEnd* fastGameEnd = nullptr;
+        Ref<Node> partnerLeftLine;  ///< On the new game's page, shown only when that is why it is offered.
+        Ref<FastGameEnd> fastGameEnd;
     };
 
     /// The frame's anchors when it is open.

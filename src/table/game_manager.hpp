@@ -31,17 +31,17 @@ inline constexpr std::string_view kFriends = "friends";
 class GameManager : public Component, public TableListener {
 public:
     struct Refs {
-        User* bottomUser = nullptr;  ///< The player.
-        User* rightUser = nullptr;
-        User* topUser = nullptr;  ///< The partner.
-        User* leftUser = nullptr;
-        AvatarMenu* avatarMenu = nullptr;
-        CardsManager* cardsManager = nullptr;
-        GameMenuManager* gameMenuManager = nullptr;
+        Ref<User> bottomUser;  ///< The player.
+        Ref<User> rightUser;
+        Ref<User> topUser;  ///< The partner.
+        Ref<User> leftUser;
+        Ref<AvatarMenu> avatarMenu;
+        Ref<CardsManager> cardsManager;
+        Ref<GameMenuManager> gameMenuManager;
         /// The seats that a host's friends take, in the order of play.
         std::array<User*, kSeatCount - 1> partnerSelectUsers{};
-        Text* passwordText = nullptr;
-        Button* copyToClipboardButton = nullptr;
+        Ref<Text> passwordText;
+        Ref<Button> copyToClipboardButton;
     };
 
     /// What a bidder may say instead of a contract.

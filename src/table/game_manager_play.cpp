@@ -52,7 +52,7 @@ void GameManager::Play(int nextUser, float timeout) {
 void GameManager::LastHandCards(const Trick& trick) {
     // Whoever has won it, the trick must leave the table.
     User* winner = getUserById(trick.winnerUser);
-    (winner ? winner : _refs.topUser)->CollectCards();
+    (winner ? winner : _refs.topUser.get())->CollectCards();
     if (!CanShowTrickLedBy(trick.startFrom)) return;
 
     std::array<CardId, kSeatCount> bySeat = trick.cards;

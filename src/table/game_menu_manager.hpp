@@ -99,7 +99,7 @@ public:
     };
 
     struct Refs {
-        Node* gameRect = nullptr;  ///< The table with its cards, which moves aside for the panels.
+        Ref<Node> gameRect;  ///< The table with its cards, which moves aside for the panels.
         Bidding bidding;
         LastTrick lastTrick;
         Scores scores;
@@ -107,9 +107,9 @@ public:
         OwnSeat ownSeat;
         Social social;
         FriendsTable friends;
-        WaitingForPlayers* waitingForPlayers = nullptr;
-        Button* leaveYesButton = nullptr;
-        Image* tableLogoImage = nullptr;
+        Ref<WaitingForPlayers> waitingForPlayers;
+        Ref<Button> leaveYesButton;
+        Ref<Image> tableLogoImage;
         std::map<std::string, std::array<Sprite, 2>> logoSprites;  ///< By room type: English, then Bulgarian.
     };
 

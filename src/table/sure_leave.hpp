@@ -12,9 +12,9 @@ class Image;
 class SureLeave final : public Component {
 public:
     struct Refs {
-        Button* yesButton = nullptr;
-        Button* noButton = nullptr;
-        Image* fadeImage = nullptr;  ///< The backdrop.
+        Ref<Button> yesButton;
+        Ref<Button> noButton;
+        Ref<Image> fadeImage;  ///< The backdrop.
         Color fadeColor;
     };
 

@@ -33,9 +33,9 @@ private:
 class OnToggleDownSwitchColor_TalkPanel : public Component, public PressHandler {
 public:
     struct Refs {
-        Image* symbolImage = nullptr;
-        Image* circleImage = nullptr;
-        Image* circleImage2 = nullptr;
+        Ref<Image> symbolImage;
+        Ref<Image> circleImage;
+        Ref<Image> circleImage2;
         Color symbolDefaultColor;
         Color circleDefaultColor;
         Color pressedColor;

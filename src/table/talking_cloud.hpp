@@ -15,13 +15,13 @@ class TalkingCloud : public Component {
 public:
     struct Refs {
         int id = 0;  ///< Distinct for each seat.
-        Text* talkText = nullptr;
-        Image* cardTypeImage = nullptr;
+        Ref<Text> talkText;
+        Ref<Image> cardTypeImage;
         PerContract<Sprite> cardTypeSprites;
-        Image* cloudShadowImage = nullptr;
-        Node* cloudParentRect = nullptr;  ///< Swings about its pivot, and takes the size of what is said.
-        Node* cloudRect = nullptr;        ///< The body, which fills that with a margin.
-        CanvasGroup* canvasGroup = nullptr;
+        Ref<Image> cloudShadowImage;
+        Ref<Node> cloudParentRect;  ///< Swings about its pivot, and takes the size of what is said.
+        Ref<Node> cloudRect;        ///< The body, which fills that with a margin.
+        Ref<CanvasGroup> canvasGroup;
         bool isTopPlayer = false;                  ///< Its cloud grows downwards.
         PerContract<TalkButton> cardTypeButton{};  ///< The bidding menu's contracts.
         /// Optional: what rests in the cloud's place, at an anchored x of 0, and steps to its right while it is shown.

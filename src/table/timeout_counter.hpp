@@ -11,17 +11,17 @@ class Image;
 class TimeoutCounter : public Component {
 public:
     struct Refs {
-        Image* timeoutSimpleImage = nullptr;  ///< The two rings, with a radial fill.
-        Image* timeoutVIPImage = nullptr;
-        Node* vipTimeoutBackgroundGameobject = nullptr;
-        Image* outerCircleImage = nullptr;  ///< Both take `endColor` during a plain seat's turn.
-        Image* innerCircleImage = nullptr;
+        Ref<Image> timeoutSimpleImage;  ///< The two rings, with a radial fill.
+        Ref<Image> timeoutVIPImage;
+        Ref<Node> vipTimeoutBackgroundGameobject;
+        Ref<Image> outerCircleImage;  ///< Both take `endColor` during a plain seat's turn.
+        Ref<Image> innerCircleImage;
         Color outerColor;
         Color innerColor;
         Color endColor;
-        Node* avatarRect = nullptr;
-        Node* vipAvatarRect = nullptr;
-        Node* botAvatarRect = nullptr;
+        Ref<Node> avatarRect;
+        Ref<Node> vipAvatarRect;
+        Ref<Node> botAvatarRect;
     };
 
     explicit TimeoutCounter(Refs refs) : _refs{refs} {}

@@ -72,23 +72,23 @@ public:
 
     struct Refs {
         Location playerLocation = Location::Bottom;
-        Node* avatarContent = nullptr;  ///< The avatar with all around it. It rests in the middle of its parent.
-        Node* partnerSelectPosition = nullptr;
+        Ref<Node> avatarContent;  ///< The avatar with all around it. It rests in the middle of its parent.
+        Ref<Node> partnerSelectPosition;
         Avatar simpleAvatar;
         Avatar vipAvatar;
         Avatar botAvatar;
-        Node* vipRibbon = nullptr;  ///< Only the player's seat has one.
-        Node* loadingCircle = nullptr;
+        Node* vipRibbon = nullptr;  ///< Optional: only the player's seat has one.
+        Ref<Node> loadingCircle;
         LevelBadge levelBadge;
-        Username* username = nullptr;
-        TimeoutCounter* timeoutCounter = nullptr;
-        TalkingCloud* talkingCloud = nullptr;
+        Ref<Username> username;
+        Ref<TimeoutCounter> timeoutCounter;
+        Ref<TalkingCloud> talkingCloud;
         Signs signs;
         Spots spots;
         Social social;
-        Text* scoreText = nullptr;  ///< The round's score, which one seat of each team shows.
-        Button* userButton = nullptr;
-        Button* giftButton = nullptr;
+        Text* scoreText = nullptr;  ///< Optional: the round's score, which one seat of each team shows.
+        Ref<Button> userButton;
+        Ref<Button> giftButton;
     };
 
     static constexpr const char* kWaveClip = "wave";

@@ -15,10 +15,10 @@ public:
     enum class State : std::uint8_t { Regular, BadgesCompleted };
 
     struct Refs {
-        Node* regularViewRect = nullptr;
-        Node* completedBadgeViewRect = nullptr;
-        Node* completedBadgeViewBackgroundRect = nullptr;  ///< Within that plate; holds the name in its layout.
-        Text* text = nullptr;
+        Ref<Node> regularViewRect;
+        Ref<Node> completedBadgeViewRect;
+        Ref<Node> completedBadgeViewBackgroundRect;  ///< Within that plate; holds the name in its layout.
+        Ref<Text> text;
     };
 
     explicit Username(Refs refs) : _refs{refs} {}

@@ -13,11 +13,11 @@ class Text;
 class WaitingForPlayers final : public Component {
 public:
     struct Refs {
-        Node* rollingCircleRect = nullptr;
-        Image* loadingCircleImage = nullptr;  ///< Half a ring, which closes when the panel leaves.
-        Text* countText = nullptr;
-        Text* hintText = nullptr;
-        Button* cancelButton = nullptr;
+        Ref<Node> rollingCircleRect;
+        Ref<Image> loadingCircleImage;  ///< Half a ring, which closes when the panel leaves.
+        Ref<Text> countText;
+        Ref<Text> hintText;
+        Ref<Button> cancelButton;
         int waitTime = 0;  ///< The seconds before the player may cancel.
     };
 

@@ -36,13 +36,13 @@ public:
     struct Refs {
         Column us;
         Column them;
-        Node* obj_redText = nullptr;  ///< The line that shows how a doubled score was reached.
-        Text* txt_redText = nullptr;
+        Ref<Node> obj_redText;  ///< The line that shows how a doubled score was reached.
+        Ref<Text> txt_redText;
         std::array<Ribbon_Controller*, 3> class_ribbons{};  ///< Yellow, red and brown.
         PerContract<Image*> img_trumps{};
-        Node* rect_background = nullptr;
-        CanvasGroup* cgroup_this = nullptr;
-        CanvasGroup* cgroup_info = nullptr;  ///< Of the rows.
+        Ref<Node> rect_background;
+        Ref<CanvasGroup> cgroup_this;
+        Ref<CanvasGroup> cgroup_info;  ///< Of the rows.
     };
 
     explicit Won_Info(Refs refs) : _refs{refs} {}

@@ -12,7 +12,7 @@ class Text;
 class History_Manager final : public Component {
 public:
     struct Refs {
-        RecyclingList* inf_scroller = nullptr;  ///< Of `History_Item`.
+        Ref<RecyclingList> inf_scroller;  ///< Of `History_Item`.
         PlaceMarks marks;
     };
 
@@ -43,14 +43,14 @@ private:
 class History_Item final : public ListRow {
 public:
     struct Refs {
-        Text* name = nullptr;
-        Text* date = nullptr;
-        Node* rewardView = nullptr;  ///< Holds the next.
-        Text* reward = nullptr;
-        Node* placeView = nullptr;  ///< Holds the next three.
-        Text* position = nullptr;
-        Text* place = nullptr;  ///< The word.
-        Image* place_image = nullptr;
+        Ref<Text> name;
+        Ref<Text> date;
+        Ref<Node> rewardView;  ///< Holds the next.
+        Ref<Text> reward;
+        Ref<Node> placeView;  ///< Holds the next three.
+        Ref<Text> position;
+        Ref<Text> place;  ///< The word.
+        Ref<Image> place_image;
     };
 
     explicit History_Item(const Refs& refs) : _refs{refs} {}

@@ -20,17 +20,17 @@ class Text;
 class Item_Effect_Tour final : public CarouselItem, public PressHandler, public HoverHandler {
 public:
     struct Refs {
-        Button* button = nullptr;  ///< On the card's own node, which is scaled.
-        Node* face = nullptr;      ///< Gives way under a press, with both pictures on it.
-        Image* image = nullptr;
+        Ref<Button> button;  ///< On the card's own node, which is scaled.
+        Ref<Node> face;      ///< Gives way under a press, with both pictures on it.
+        Ref<Image> image;
         std::vector<Sprite> pictures;  ///< For `image`; the cards take them in turn.
-        Image* back_img = nullptr;     ///< Fades in behind it.
-        Text* text_name = nullptr;
-        Text* text_timer = nullptr;
-        Image* timer_icon = nullptr;
-        Ribbon_Controller* ribbon_controller = nullptr;
-        CanvasGroup* ribbon_group = nullptr;
-        Node* lock_trans = nullptr;  ///< A mark that shakes on focus.
+        Ref<Image> back_img;           ///< Fades in behind it.
+        Ref<Text> text_name;
+        Ref<Text> text_timer;
+        Ref<Image> timer_icon;
+        Ref<Ribbon_Controller> ribbon_controller;
+        Ref<CanvasGroup> ribbon_group;
+        Ref<Node> lock_trans;  ///< A mark that shakes on focus.
 
         float normalSizeDelta = 1;   ///< The scale away from the centre,
         float maxSizeDelta = 0.03F;  ///< and what each world unit of closeness adds.

@@ -14,19 +14,19 @@ class Text;
 class Item_Status final : public ListRow {
 public:
     struct Refs {
-        Image* back = nullptr;
+        Ref<Image> back;
         Sprite back_sp_1;
         Sprite back_sp_2;  ///< For the next game.
 
-        Text* text_0 = nullptr;  ///< The number of a game still to be played.
+        Ref<Text> text_0;  ///< The number of a game still to be played.
         Color text_0_normal;
         Color text_0_play;
-        Button* play_btn = nullptr;
+        Ref<Button> play_btn;
 
-        Node* text_parent = nullptr;  ///< The view of a played game, which holds
-        Text* text_1 = nullptr;       ///< its number,
-        Text* text_2 = nullptr;       ///< its score
-        Text* info_name = nullptr;    ///< and its name.
+        Ref<Node> text_parent;  ///< The view of a played game, which holds
+        Ref<Text> text_1;       ///< its number,
+        Ref<Text> text_2;       ///< its score
+        Ref<Text> info_name;    ///< and its name.
     };
 
     explicit Item_Status(const Refs& refs) : _refs{refs} {}

@@ -13,9 +13,9 @@ class Text;
 class Position_Manager final : public Component {
 public:
     struct Refs {
-        RecyclingList* inf_scroller = nullptr;  ///< Of `Position_Item`.
-        ScrollView* scroll_rect = nullptr;
-        Button* scroll_up_btn = nullptr;
+        Ref<RecyclingList> inf_scroller;  ///< Of `Position_Item`.
+        Ref<ScrollView> scroll_rect;
+        Ref<Button> scroll_up_btn;
         PlaceMarks marks;
         Color unrewardedColor;
     };
@@ -60,12 +60,12 @@ private:
 class Position_Item final : public ListRow {
 public:
     struct Refs {
-        Text* name = nullptr;
-        Text* reward = nullptr;  ///< Shows the score.
-        Text* game = nullptr;
-        Text* position = nullptr;
-        Image* place_image = nullptr;
-        Node* userMark = nullptr;  ///< Active on the user's own row.
+        Ref<Text> name;
+        Ref<Text> reward;  ///< Shows the score.
+        Ref<Text> game;
+        Ref<Text> position;
+        Ref<Image> place_image;
+        Ref<Node> userMark;  ///< Active on the user's own row.
     };
 
     explicit Position_Item(const Refs& refs) : _refs{refs} {}

@@ -12,7 +12,7 @@ class Text;
 class Reward_Manager final : public Component {
 public:
     struct Refs {
-        RecyclingList* inf_scroller = nullptr;  ///< Of `Reward_Item`.
+        Ref<RecyclingList> inf_scroller;  ///< Of `Reward_Item`.
         PlaceMarks marks;
     };
 
@@ -36,9 +36,9 @@ private:
 class Reward_Item final : public ListRow {
 public:
     struct Refs {
-        Text* reward = nullptr;
-        Text* position = nullptr;
-        Image* place_image = nullptr;
+        Ref<Text> reward;
+        Ref<Text> position;
+        Ref<Image> place_image;
     };
 
     explicit Reward_Item(const Refs& refs) : _refs{refs} {}

@@ -19,9 +19,9 @@ class Trigger;
 class Status_Scroller final : public Component, public DragHandler {
 public:
     struct Refs {
-        ScrollView* scrollrect = nullptr;
-        RecyclingList* inf_scroller = nullptr;  ///< Of `Item_Status`, and keeps all its rows.
-        Trigger* center = nullptr;              ///< The centre zone, at the scroll view's pivot.
+        Ref<ScrollView> scrollrect;
+        Ref<RecyclingList> inf_scroller;  ///< Of `Item_Status`, and keeps all its rows.
+        Ref<Trigger> center;              ///< The centre zone, at the scroll view's pivot.
     };
 
     explicit Status_Scroller(const Refs& refs) : _refs{refs} {}

@@ -25,11 +25,11 @@ class TournamentJoin;
 class TournamentManager final : public Component, private TournamentListener {
 public:
     struct Refs {
-        TournamentHistory* tournamentHistory = nullptr;
-        TournamentJoin* tournamentJoin = nullptr;
-        TournamentAbout* tournamentAbout = nullptr;
-        TournamentGameList* tournamentGameList = nullptr;
-        TournamentGamePick* tournamentGamePick = nullptr;
+        Ref<TournamentHistory> tournamentHistory;
+        Ref<TournamentJoin> tournamentJoin;
+        Ref<TournamentAbout> tournamentAbout;
+        Ref<TournamentGameList> tournamentGameList;
+        Ref<TournamentGamePick> tournamentGamePick;
     };
 
     explicit TournamentManager(const Refs& refs) : _refs{refs} {}

@@ -41,9 +41,9 @@ class TournamentJoin final : public TournamentScreen {
 public:
     struct Refs {
         Frame frame;
-        Text* descriptionText = nullptr;
-        Button* joinButton = nullptr;
-        Button* aboutButton = nullptr;
+        Ref<Text> descriptionText;
+        Ref<Button> joinButton;
+        Ref<Button> aboutButton;
     };
 
     explicit TournamentJoin(const Refs& refs) : TournamentScreen{refs.frame}, _refs{refs} {}
@@ -61,9 +61,9 @@ class TournamentAbout final : public TournamentScreen {
 public:
     struct Refs {
         Frame frame;
-        Text* description1Text = nullptr;
-        Text* description2Text = nullptr;
-        Button* joinButton = nullptr;
+        Ref<Text> description1Text;
+        Ref<Text> description2Text;
+        Ref<Button> joinButton;
     };
 
     explicit TournamentAbout(const Refs& refs) : TournamentScreen{refs.frame}, _refs{refs} {}
@@ -85,15 +85,15 @@ public:
 
     struct Refs {
         Frame frame;
-        Text* scoreText = nullptr;
-        Text* positionText = nullptr;
-        Text* rewardText = nullptr;
-        Text* scoreTextLocalization = nullptr;  ///< The figures' captions.
-        Text* positionTextLocalization = nullptr;
-        Text* rewardTextLocalization = nullptr;
+        Ref<Text> scoreText;
+        Ref<Text> positionText;
+        Ref<Text> rewardText;
+        Ref<Text> scoreTextLocalization;  ///< The figures' captions.
+        Ref<Text> positionTextLocalization;
+        Ref<Text> rewardTextLocalization;
         std::array<Toggle*, kTabCount> tabToggles{};
         std::array<Node*, kTabCount> tabGameobjects{};
-        Button* aboutButton = nullptr;
+        Ref<Button> aboutButton;
     };
 
     explicit TournamentGameList(const Refs& refs) : TournamentScreen{refs.frame}, _refs{refs} {}
@@ -114,8 +114,8 @@ private:
 class TournamentHistory final : public Component {
 public:
     struct Refs {
-        Text* playedToursText = nullptr;
-        Button* closeButton = nullptr;
+        Ref<Text> playedToursText;
+        Ref<Button> closeButton;
     };
 
     explicit TournamentHistory(const Refs& refs) : _refs{refs} {}

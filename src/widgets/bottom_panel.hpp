@@ -12,9 +12,9 @@ class CanvasGroup;
 class BottomPanel : public BaseView {
 public:
     struct Refs {
-        CanvasGroup* canvasGroup = nullptr;
-        Node* container = nullptr;   ///< Slides: hidden at anchored y 0, shown at its own height.
-        Button* backdrop = nullptr;  ///< Behind the sheet, and active only while the sheet stands open.
+        Ref<CanvasGroup> canvasGroup;
+        Ref<Node> container;   ///< Slides: hidden at anchored y 0, shown at its own height.
+        Ref<Button> backdrop;  ///< Behind the sheet, and active only while the sheet stands open.
     };
 
     explicit BottomPanel(Refs refs)

@@ -11,7 +11,7 @@ namespace orvenda {
 class OnButtonClickScale : public Component, public PressHandler {
 public:
     struct Refs {
-        Node* object = nullptr;
+        Ref<Node> object;
         Vec2 pressedSize{1, 1};
     };
 

@@ -13,8 +13,8 @@ public:
     static constexpr float startSize = 0.4898611F;
 
     struct Refs {
-        Image* shineImageRaw = nullptr;
-        Node* redChipRect = nullptr;
+        Ref<Image> shineImageRaw;
+        Ref<Node> redChipRect;
     };
 
     explicit RedChipBounce(Refs refs) : _refs(refs) {}

@@ -10,8 +10,8 @@ class Image;
 class Ribbon : public BaseView {
 public:
     struct Refs {
-        Image* front = nullptr;
-        Image* back = nullptr;
+        Ref<Image> front;
+        Ref<Image> back;
     };
 
     explicit Ribbon(Refs refs) : _front(refs.front), _back(refs.back) {}

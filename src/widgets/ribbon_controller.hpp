@@ -15,7 +15,7 @@ public:
     static constexpr std::string_view kClip = "ribbon_curve_open";
 
     struct Refs {
-        Text* text = nullptr;        ///< The caption.
+        Ref<Text> text;              ///< The caption.
         bool play_in_start = false;  ///< Opens by itself when it starts.
     };
 

@@ -19,10 +19,10 @@ public:
     };
 
     struct Refs {
-        Node* dialog = nullptr;  ///< Active while there is a question; not this component's own node.
-        Text* mark = nullptr;    ///< Says that this is a simulation.
-        Text* title = nullptr;
-        Text* message = nullptr;
+        Ref<Node> dialog;  ///< Active while there is a question; not this component's own node.
+        Ref<Text> mark;    ///< Says that this is a simulation.
+        Ref<Text> title;
+        Ref<Text> message;
         std::vector<Choice> choices;  ///< As many as a question can have outcomes.
     };
 

@@ -17,10 +17,10 @@ public:
     };
 
     struct Refs {
-        Node* screen = nullptr;  ///< Active while a video plays; not this component's own node.
-        Text* mark = nullptr;    ///< Says that this is a simulation.
-        Text* title = nullptr;
-        Slider* progress = nullptr;
+        Ref<Node> screen;  ///< Active while a video plays; not this component's own node.
+        Ref<Text> mark;    ///< Says that this is a simulation.
+        Ref<Text> title;
+        Ref<Slider> progress;
         Control finish, skip, fail;
     };
 

@@ -25,7 +25,7 @@ public:
     struct Refs {
         Sprite toggledSprite;
         Sprite untoggledSprite;
-        Image* image = nullptr;
+        Ref<Image> image;
     };
 
     explicit OnToggleDownSwitchSprite(Refs refs) : _refs(std::move(refs)) {}
@@ -42,7 +42,7 @@ public:
     struct Refs {
         Color toggledColor;
         Color untoggledColor;
-        Graphic* graphic = nullptr;
+        Ref<Graphic> graphic;
     };
 
     explicit OnToggleDownSwitchColor(Refs refs) : _refs(refs) {}

@@ -13,15 +13,15 @@ class ParticleSystem;
 class UI_Button_Effects : public Component, public PressHandler, public HoverHandler, public ClickHandler {
 public:
     struct Refs {
-        ParticleSystem* back_particle = nullptr;
-        Node* banner_rect = nullptr;
+        Ref<ParticleSystem> back_particle;
+        Ref<Node> banner_rect;
         float to_scale = 1.2F;  ///< While pressed.
         float normal_scale = 1;
-        Image* glow = nullptr;
+        Ref<Image> glow;
         bool animate_glow = false;  ///< The glow pulses faster while pressed.
         float maxAlpha = 0.7F;
         float minAlpha = 0.7F;
-        Image* shine_effect = nullptr;  ///< The picture that the light sweeps over.
+        Ref<Image> shine_effect;  ///< The picture that the light sweeps over.
     };
 
     explicit UI_Button_Effects(Refs refs) : _refs(refs) {}

@@ -12,8 +12,8 @@ class Image;
 class WaitingUI final : public Component {
 public:
     struct Refs {
-        Image* circleImage = nullptr;
-        CanvasGroup* canvasGroup = nullptr;
+        Ref<Image> circleImage;
+        Ref<CanvasGroup> canvasGroup;
         Easing circleAnimationCurve = ease::InOutSine;
     };
 

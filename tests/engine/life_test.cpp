@@ -2,6 +2,7 @@
 #include "engine/main_thread.hpp"
 #include "engine/signal.hpp"
 #include "engine/tween.hpp"
+#include "engine/ui/text.hpp"
 #include "support/engine_test.hpp"
 
 namespace orvenda {
@@ -157,6 +158,20 @@ TEST_F(Life, QueuedActionsKeepTheirOrderPastAFailure) {
     run.Frame();
     EXPECT_THAT(diary, ElementsAre("first", "second"));
     EXPECT_THAT(run.TakeExceptions(), ElementsAre("broken"));
+}
+
+TEST_F(Life, RequiredReferenceGivenNoneIsRefusedByTheBuilderNamingItsType) {
+    struct Labelled : Component {
+        struct Refs {
+            Ref<Text> label;
+        };
+        explicit Labelled(Refs) {}
+    };
+    Text* missing = nullptr;
+    EXPECT_THAT([&] { node.Add<Labelled>({.label = missing}); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("reference to Text ")));
+    Text& label = node.Add<Text>();
+    EXPECT_EQ(Ref<Text>{label}.get(), &label);
 }
 
 }  // namespace

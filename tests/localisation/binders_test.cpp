@@ -54,6 +54,7 @@ TEST_F(Binders, TilesKeepTheirNumbersThroughAChangeOfLanguage) {
     auto& tiles = screen.Add<Localization_CashGames>({
         .fast = {.txt_cost = NewText(), .score_end = NewText()},
         .bonus = {.txt_cost = NewText(), .txt_lvl = NewText(), .score_end = NewText()},
+        .txt_soon_fast = root.AddChild("Soon").Add<Text>(),
     });
     run.Frame();
     tiles.SetCost_Fast(550, 1000);

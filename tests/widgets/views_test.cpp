@@ -2,6 +2,7 @@
 #include "engine/canvas.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 #include "support/engine_test.hpp"
 #include "widgets/bottom_panel.hpp"
 #include "widgets/ribbon.hpp"
@@ -104,7 +105,7 @@ TEST_F(Ribbons, ABannerOpensByItselfRollsUpAtTheGivenSpeedAndResetsAtOnce) {
     float open = -1;
     root.AddChild("Cloth").Add<Animation>().AddClip(
         {std::string{Ribbon_Controller::kClip}, {{[&](float value) { open = value; }, {{0, 0}, {1, 1}}}}});
-    auto& banner = root.Add<Ribbon_Controller>({.play_in_start = true});
+    auto& banner = root.Add<Ribbon_Controller>({.text = root.Add<Text>(), .play_in_start = true});
     run.Wait(1.1);
     EXPECT_EQ(open, 1);
 

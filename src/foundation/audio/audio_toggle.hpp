@@ -11,9 +11,9 @@ class AudioToggle : public AudioSwitch {
 public:
     struct Refs {
         AudioType audioType = AudioType::Music;
-        Node* handle = nullptr;      ///< The knob, with an `Image`. Its local x is 0 when off and 80 when on.
-        Node* background = nullptr;  ///< The track. Its local x is -70 when off and 70 when on.
-        Sprite activeSprite;         ///< The knob's pictures.
+        Ref<Node> handle;      ///< The knob, with an `Image`. Its local x is 0 when off and 80 when on.
+        Ref<Node> background;  ///< The track. Its local x is -70 when off and 70 when on.
+        Sprite activeSprite;   ///< The knob's pictures.
         Sprite inactiveSprite;
         float time = 0.08F;
         Easing ease = ease::InOutCubic;

@@ -13,10 +13,10 @@ class AudioToggle2 : public AudioSwitch, public PressHandler, public HoverHandle
 public:
     struct Refs {
         AudioType audioType = AudioType::Music;
-        Image* buttonImage = nullptr;
-        Image* buttonImageChild = nullptr;  ///< The tinted icon.
-        Image* buttonImageLine = nullptr;   ///< The line through it, on a node of its own.
-        Sprite activeSprite;                ///< The pictures of `buttonImage`.
+        Ref<Image> buttonImage;
+        Ref<Image> buttonImageChild;  ///< The tinted icon.
+        Ref<Image> buttonImageLine;   ///< The line through it, on a node of its own.
+        Sprite activeSprite;          ///< The pictures of `buttonImage`.
         Sprite inactiveSprite;
         Color activeColor;  ///< The icon's tints.
         Color inactiveColor;

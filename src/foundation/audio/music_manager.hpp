@@ -12,7 +12,7 @@ class AudioSource;
 class MusicManager : public Component {
 public:
     struct Refs {
-        AudioSource* musicSource = nullptr;
+        Ref<AudioSource> musicSource;
         std::string musicClip;
     };
 

@@ -40,8 +40,8 @@ class SoundManager : public Component {
 public:
     struct Refs {
         std::vector<NamedAudioClip> clips;
-        AudioSource* sfxSource = nullptr;
-        AudioSource* sourceLoop = nullptr;
+        Ref<AudioSource> sfxSource;
+        Ref<AudioSource> sourceLoop;
     };
 
     explicit SoundManager(Refs refs) : _refs{std::move(refs)} {}

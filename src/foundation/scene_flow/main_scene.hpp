@@ -10,7 +10,7 @@ class Image;
 class MainScene : public Component {
 public:
     struct Refs {
-        Image* blackImage = nullptr;
+        Ref<Image> blackImage;
     };
 
     explicit MainScene(Refs refs) : _refs{refs} {}

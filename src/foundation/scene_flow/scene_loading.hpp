@@ -13,7 +13,7 @@ struct SceneLoad;
 class SceneLoading : public Component {
 public:
     struct Refs {
-        Slider* slider = nullptr;
+        Ref<Slider> slider;
     };
 
     explicit SceneLoading(Refs refs) : _refs{refs} {}

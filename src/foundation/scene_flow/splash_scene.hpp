@@ -13,10 +13,10 @@ class SplashScene : public Component {
 public:
     /// The three images start transparent.
     struct Refs {
-        Image* splashImage = nullptr;
-        Image* textImage = nullptr;
-        Image* backgroundImage = nullptr;    ///< Fades in last.
-        AudioSource* soundSource = nullptr;  ///< Holds the splash sound.
+        Ref<Image> splashImage;
+        Ref<Image> textImage;
+        Ref<Image> backgroundImage;    ///< Fades in last.
+        Ref<AudioSource> soundSource;  ///< Holds the splash sound.
     };
 
     explicit SplashScene(Refs refs) : _refs{refs} {}

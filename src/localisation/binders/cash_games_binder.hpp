@@ -22,7 +22,7 @@ public:
     /// The classic and friends tiles get no name and no end score; the first three tiles have no level.
     struct Refs {
         Tile training, fast, micro, big, classic, professional, friends, bonus;
-        Text* txt_soon_fast = nullptr;
+        Ref<Text> txt_soon_fast;
     };
 
     explicit Localization_CashGames(const Refs& refs);

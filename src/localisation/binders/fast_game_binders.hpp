@@ -11,9 +11,9 @@ namespace orvenda {
 class Localization_FastGamePopupLobby : public Binder {
 public:
     struct Refs {
-        Text* titleText = nullptr;
-        Text* descriptionText = nullptr;
-        Text* watchText = nullptr;
+        Ref<Text> titleText;
+        Ref<Text> descriptionText;
+        Ref<Text> watchText;
     };
 
     explicit Localization_FastGamePopupLobby(Refs refs) : Binder{BinderTrigger::Live}, _refs{refs} {}
@@ -35,7 +35,7 @@ private:
 class Localization_FastGamePopupInGame : public Binder {
 public:
     struct Refs {
-        Text* descriptionText = nullptr;
+        Ref<Text> descriptionText;
         std::function<std::string()> timeLeftText;  ///< The wait for the next video, as it is shown.
     };
 

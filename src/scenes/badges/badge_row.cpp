@@ -103,45 +103,80 @@ Node& BuildPanel(Node& row, std::string name) {
     return row.AddChild(std::move(name), place::Centre({0, BadgeRow::kPanelLift}, kBadgeRowSize));
 }
 
-void BuildLockedPanel(Node& row, BadgeRow::Refs& refs) {
+struct LockedPanel {
+    Node& panel;
+    Text& name;
+    std::array<BadgeSlot, kTopBadgeLevel> slots;
+    std::array<Image*, kTopBadgeLevel> stars;
+};
+
+LockedPanel BuildLockedPanel(Node& row) {
     Node& panel = BuildPanel(row, "Locked");
-    refs.lockedRectTransform = &panel;
-    refs.badgeNameText = &kit::Label(panel, "Title", place::Centre({kNameX, 26}, {268, 108}),
-                                     kit::type::kHeading.Size(38).Tint(kit::kGold));
-    for (size_t i = 0; i < refs.levelImages.size(); ++i) {
+    LockedPanel locked{panel,
+                       kit::Label(panel, "Title", place::Centre({kNameX, 26}, {268, 108}),
+                                  kit::type::kHeading.Size(38).Tint(kit::kGold)),
+                       {},
+                       {}};
+    for (size_t i = 0; i < locked.slots.size(); ++i) {
         const float fromMiddle = static_cast<float>(i) - 2;
-        refs.levelImages[i] = BuildBadgeSlot(panel, {kShelfX + fromMiddle * kSlotStep, -2}, kBadgeSize);
-        refs.starImages[i] = &kit::Artwork(panel, "Star", place::Centre({kNameX + fromMiddle * 46, -50}, {46, 46}),
-                                           "kit/level_star", Color::Hex(0x000A05, 0.55F));
+        locked.slots[i] = BuildBadgeSlot(panel, {kShelfX + fromMiddle * kSlotStep, -2}, kBadgeSize);
+        locked.stars[i] = &kit::Artwork(panel, "Star", place::Centre({kNameX + fromMiddle * 46, -50}, {46, 46}),
+                                        "kit/level_star", Color::Hex(0x000A05, 0.55F));
     }
+    return locked;
 }
 
-void BuildRequirement(Node& row, BadgeRow::Refs& refs) {
+struct Requirement {
+    BadgeRequirement& requirement;
+    Text& description;
+    Slider* progress;
+    Text& progressText;
+    BadgeRow::RewardLabel red, gold;
+};
+
+Requirement BuildRequirement(Node& row) {
     Node& root = row.AddChild("Requirement", place::Around(anchor::kBottom, {0, 44}, {kBadgeRowSize.x - 20, 68}));
     kit::Plate(root, "Band", place::Fill(), "kit/rounded", kBlack.WithAlpha(0.28F));
-    refs.requirement = &root.Add<BadgeRequirement>(root.Add<CanvasGroup>());
-    refs.descriptionText =
-        &kit::Label(root, "Goal", place::At(anchor::kLeft, {22, 0}, {550, 66}), kit::type::kBody.Size(31).Left());
+    auto& requirement = root.Add<BadgeRequirement>(root.Add<CanvasGroup>());
+    Text& description =
+        kit::Label(root, "Goal", place::At(anchor::kLeft, {22, 0}, {550, 66}), kit::type::kBody.Size(31).Left());
     const auto bar = kit::Bar(root, "Bar", place::Centre({120, 0}, {230, 44}), kit::BarColor::Green);
-    refs.progressSlider = bar.slider;
-    refs.progressText = &kit::Label(bar.root, "Progress", place::Fill(), kit::type::kNumber.Size(28).Outlined(2.5F));
+    Text& progress = kit::Label(bar.root, "Progress", place::Fill(), kit::type::kNumber.Size(28).Outlined(2.5F));
     const Amounts amounts = BuildAmounts(root, {342, 0}, {506, 0}, 0.86F);
-    refs.redChipReward = {&amounts.red.root, amounts.red.amount};
-    refs.yellowChipReward = {&amounts.gold.root, amounts.gold.amount};
+    return {requirement,
+            description,
+            bar.slider,
+            progress,
+            {&amounts.red.root, amounts.red.amount},
+            {&amounts.gold.root, amounts.gold.amount}};
 }
 
 }  // namespace
 
 BadgeRow& BuildBadgeRow(Node& parent) {
     Node& root = kit::Panel(parent, "Row", place::Centre({}, kBadgeRowSize), kit::Material::Row).GetNode();
-    BadgeRow::Refs refs{.badgeTemplate = [](Node& shelf) -> Badge& { return BuildBadge(shelf, {}, kBadgeSize); },
-                        .commonColor = kWhite};
-    BuildLockedPanel(root, refs);
-    refs.container = refs.unlockedRectTransform = &BuildPanel(root, "Unlocked");
-    BuildRequirement(root, refs);
-    refs.claim = &BuildClaim(root);
-    refs.claimButton = refs.claim->GetNode().GetInChildren<Button>();
-    return root.Add<BadgeRow>(std::move(refs));
+    const LockedPanel locked = BuildLockedPanel(root);
+    Node& unlocked = BuildPanel(root, "Unlocked");
+    const Requirement requirement = BuildRequirement(root);
+    Claim& claim = BuildClaim(root);
+    return root.Add<BadgeRow>({
+        .badgeTemplate = [](Node& shelf) -> Badge& { return BuildBadge(shelf, {}, kBadgeSize); },
+        .container = unlocked,
+        .claim = claim,
+        .claimButton = claim.GetNode().GetInChildren<Button>(),
+        .requirement = requirement.requirement,
+        .unlockedRectTransform = unlocked,
+        .lockedRectTransform = locked.panel,
+        .levelImages = locked.slots,
+        .starImages = locked.stars,
+        .commonColor = kWhite,
+        .badgeNameText = locked.name,
+        .descriptionText = requirement.description,
+        .redChipReward = requirement.red,
+        .yellowChipReward = requirement.gold,
+        .progressText = requirement.progressText,
+        .progressSlider = requirement.progress,
+    });
 }
 
 }  // namespace orvenda

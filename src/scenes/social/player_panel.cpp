@@ -1,5 +1,7 @@
 #include "scenes/social/player_panel.hpp"
 
+#include <utility>
+
 #include "engine/animation.hpp"
 #include "localisation/binders/table_binders.hpp"
 #include "scenes/badges/badge_strip.hpp"
@@ -8,8 +10,6 @@
 
 namespace orvenda {
 namespace {
-
-using Refs = UserInfoPanel::Refs;
 
 constexpr float kPanelWidth = 800;
 constexpr Vec2 kContentSize{740, 1024};
@@ -28,34 +28,46 @@ UserInfoPanel::Look BuildPortrait(Node& card, bool isVip) {
             .color = isVip ? kit::kGold : kit::kCream};
 }
 
+struct CardParts {
+    UserInfoPanel::Look simple, vip;
+    Text& name;
+    Node& userId;
+    Text& userIdLabel;
+    Text& userIdNumber;
+    Text& vipDays;
+    kit::ButtonParts edit, report;
+};
+
 /// Who it is. Lines that do not apply leave no gap.
-void BuildCard(Node& content, Refs& refs, UserInfoTexts& texts) {
+CardParts BuildCard(Node& content) {
     Node& card = kit::Panel(content, "Card", place::TopBand(380)).GetNode();
     kit::Glow(card, place::Around(anchor::kLeft, {160, 10}, {330, 330}), kit::kGold.WithAlpha(0.35F));
-    refs.simple = BuildPortrait(card, false);
-    refs.vip = BuildPortrait(card, true);
+    UserInfoPanel::Look simple = BuildPortrait(card, false);
+    UserInfoPanel::Look vip = BuildPortrait(card, true);
 
     Node& facts = kit::Column(card, "Facts", place::At(anchor::kRight, {-26, 0}, {kFactsWidth, 350}), 12);
-    refs.nameText = &kit::Label(facts, "Name", kit::Sized(kFactsWidth, 66), kit::type::kTitle.Size(54).OneLine());
-    refs.userIdGameobject = &kit::Row(facts, "UserId", kit::Sized(kFactsWidth, 36), 10);
+    Text& name = kit::Label(facts, "Name", kit::Sized(kFactsWidth, 66), kit::type::kTitle.Size(54).OneLine());
+    Node& userId = kit::Row(facts, "UserId", kit::Sized(kFactsWidth, 36), 10);
     constexpr kit::Style kId = kit::type::kBody.Size(30).FitWidth();
-    refs.userIdLabelText = &kit::Label(*refs.userIdGameobject, "Label", kit::Sized(0, 36), kId, "ID:");
-    refs.userIdText = &kit::Label(*refs.userIdGameobject, "Number", kit::Sized(0, 36), kId.Bold());
-    refs.simple.experienceSlider = kit::Bar(facts, "Experience", kit::Sized(380, 36), kit::BarColor::Green).slider;
-    refs.vip.experienceSlider = kit::Bar(facts, "VipExperience", kit::Sized(380, 36)).slider;
-    refs.vipDaysText = &kit::Label(facts, "VipDays", kit::Sized(kFactsWidth, 38), kit::type::kBody.Size(30).Markup());
+    Text& userIdLabel = kit::Label(userId, "Label", kit::Sized(0, 36), kId, "ID:");
+    Text& userIdNumber = kit::Label(userId, "Number", kit::Sized(0, 36), kId.Bold());
+    simple.experienceSlider = kit::Bar(facts, "Experience", kit::Sized(380, 36), kit::BarColor::Green).slider;
+    vip.experienceSlider = kit::Bar(facts, "VipExperience", kit::Sized(380, 36)).slider;
+    Text& vipDays = kit::Label(facts, "VipDays", kit::Sized(kFactsWidth, 38), kit::type::kBody.Size(30).Markup());
 
     const auto edit = kit::QuietButton(facts, "EditName", kit::Sized(390, 92), "edit");
     edit.label->style.size = 29;
-    refs.editNameButton = edit.button;
-    texts.txt_editName = edit.label;
     const auto report = kit::DangerButton(facts, "Report", kit::Sized(330, 92), "report");
-    refs.reportButton = report.button;
-    refs.reportButtonText = report.label;
+    return {simple, vip, name, userId, userIdLabel, userIdNumber, vipDays, edit, report};
 }
 
-/// Three aces fan out, and the number comes up under them.
-void BuildGamesPlayed(Node& content, Refs& refs, UserInfoTexts& texts) {
+struct StatParts {
+    Text& label;
+    Text& number;
+};
+
+/// Three aces fan out, and the number comes up under them; the animation plays the fan.
+std::pair<StatParts, Animation&> BuildGamesPlayed(Node& content) {
     constexpr float kFanTime = 0.45F;
     constexpr float kFanStep = 19;
     Node& well =
@@ -68,56 +80,88 @@ void BuildGamesPlayed(Node& content, Refs& refs, UserInfoTexts& texts) {
         clip.tracks.push_back(track::Rotation(hand, {{0, 0}, {kFanTime, angle, ease::OutBack}}));
         angle -= kFanStep;
     }
-    refs.gamesPlayedText = &kit::Label(well, "Total", place::BottomBand(86, 94, 20), kit::type::kNumber.Size(76));
-    texts.txt_playedGames = &kit::Label(well, "Label", place::BottomBand(48, 52, 12),
-                                        kit::type::kHeading.Size(36).Tint(kit::kGold).OneLine());
-    clip.tracks.push_back(track::Alpha(*refs.gamesPlayedText, {{0, 0}, {0.15F, 0}, {kFanTime, 1}}));
-    refs.cardsAnimation = &well.Add<Animation>();
-    refs.cardsAnimation->AddClip(std::move(clip));
+    Text& total = kit::Label(well, "Total", place::BottomBand(86, 94, 20), kit::type::kNumber.Size(76));
+    Text& label = kit::Label(well, "Label", place::BottomBand(48, 52, 12),
+                             kit::type::kHeading.Size(36).Tint(kit::kGold).OneLine());
+    clip.tracks.push_back(track::Alpha(total, {{0, 0}, {0.15F, 0}, {kFanTime, 1}}));
+    Animation& cards = well.Add<Animation>();
+    cards.AddClip(std::move(clip));
+    return {{label, total}, cards};
 }
 
-void BuildWinRate(Node& content, Refs& refs, UserInfoTexts& texts) {
+struct WinRateParts {
+    StatParts stat;
+    Text& note;
+    Image& ring;
+    Node& crown;
+};
+
+WinRateParts BuildWinRate(Node& content) {
     Node& well = kit::Panel(content, "WinRate", place::At(anchor::kTopRight, {0, -396}, kStatSize), kit::Material::Well)
                      .GetNode();
     Node& dial = kit::Plate(well, "Dial", place::Centre({0, 46}, {256, 256}), "social/rate_dial").GetNode();
-    refs.winRateImage = &kit::Plate(dial, "Ring", place::Fill(), "social/rate_ring");
-    refs.winRateImage->fill = Image::Fill::Clockwise;
-    refs.crownRect = &kit::Plate(dial, "Crown", place::Centre({0, 42}, {60, 60}), "table/holder_crown").GetNode();
-    refs.winRateText = &kit::Label(dial, "Percent", place::Centre({0, -20}, {150, 70}), kit::type::kNumber.Size(60));
-    texts.txt_winrate = &kit::Label(well, "Label", place::BottomBand(48, 52, 12),
-                                    kit::type::kHeading.Size(36).Tint(kit::kGold).OneLine());
-    texts.winRateDescription = &kit::Label(well, "Note", place::BottomBand(34, 18, 12), kit::type::kCaption.Size(26));
+    Image& ring = kit::Plate(dial, "Ring", place::Fill(), "social/rate_ring");
+    ring.fill = Image::Fill::Clockwise;
+    Node& crown = kit::Plate(dial, "Crown", place::Centre({0, 42}, {60, 60}), "table/holder_crown").GetNode();
+    Text& percent = kit::Label(dial, "Percent", place::Centre({0, -20}, {150, 70}), kit::type::kNumber.Size(60));
+    Text& label = kit::Label(well, "Label", place::BottomBand(48, 52, 12),
+                             kit::type::kHeading.Size(36).Tint(kit::kGold).OneLine());
+    Text& note = kit::Label(well, "Note", place::BottomBand(34, 18, 12), kit::type::kCaption.Size(26));
+    return {{label, percent}, note, ring, crown};
 }
 
 }  // namespace
 
 void BuildPlayerPanel(Node& parent) {
     Node& root = kit::Screen(parent, "PlayerPanel", kit::order::kLobbyMenus).root;
-    Refs refs{.menuFadeColor = kit::kShade, .menuFadeColor2 = kit::kShade.WithAlpha(0)};
-    refs.backdropImage = &kit::Wash(root, "Shade", refs.menuFadeColor2);
-    refs.backdropButton = &kit::TapArea(root.AddChild("Backdrop"));
+    const Color shown = kit::kShade;
+    const Color hidden = kit::kShade.WithAlpha(0);
+    Image& backdrop = kit::Wash(root, "Shade", hidden);
+    Button& backdropButton = kit::TapArea(root.AddChild("Backdrop"));
 
     Node& panel = root.AddChild("Panel", {anchor::kBottomLeft, anchor::kTopLeft, anchor::kLeft, {}, {kPanelWidth, 0}});
-    refs.panelRect = &panel;
     kit::Shadow(panel);
     kit::Panel(panel, "Plate", place::Fill({-40, -40, 0, -40}), kit::Material::Walnut).raycastTarget = true;
     Node& content = panel.AddChild("Content", place::Centre({-4, 0}, kContentSize));
     // These fill the room that a tall window has to spare.
     for (const int side : {-1, 1}) kit::Divider(content, place::Centre({0, side * 610}, {520, 36}));
 
-    UserInfoTexts texts;
-    BuildCard(content, refs, texts);
-    BuildGamesPlayed(content, refs, texts);
-    BuildWinRate(content, refs, texts);
+    const CardParts card = BuildCard(content);
+    const auto [played, cardsAnimation] = BuildGamesPlayed(content);
+    const WinRateParts winRate = BuildWinRate(content);
     Node& shelf = kit::Panel(content, "Shelf", place::BottomBand(228), kit::Material::Well).GetNode();
     const BadgeStripParts badges = BuildBadgeStrip(shelf, kit::Sized(720, 208));
-    refs.badgeScroller = badges.scroller;
-    refs.closeButton = kit::RoundButton(content, "Close", place::Around(anchor::kTopRight, {34, -34}, {96, 96}),
-                                        "close", kit::Tone::Danger)
-                           .button;
+    Button* close = kit::RoundButton(content, "Close", place::Around(anchor::kTopRight, {34, -34}, {96, 96}), "close",
+                                     kit::Tone::Danger)
+                        .button;
 
-    panel.Add<Localization_UserInfo>(texts);
-    badges.strip->onItemClick.Connect(root.Add<UserInfoPanel>(refs), &UserInfoPanel::OnBadgesButton);
+    panel.Add<Localization_UserInfo>({.txt_playedGames = &played.label,
+                                      .txt_winrate = &winRate.stat.label,
+                                      .txt_editName = card.edit.label,
+                                      .winRateDescription = &winRate.note});
+    auto& info = root.Add<UserInfoPanel>({.panelRect = panel,
+                                          .backdropImage = backdrop,
+                                          .backdropButton = backdropButton,
+                                          .menuFadeColor = shown,
+                                          .menuFadeColor2 = hidden,
+                                          .closeButton = close,
+                                          .simple = card.simple,
+                                          .vip = card.vip,
+                                          .nameText = card.name,
+                                          .userIdGameobject = card.userId,
+                                          .userIdLabelText = card.userIdLabel,
+                                          .userIdText = card.userIdNumber,
+                                          .vipDaysText = card.vipDays,
+                                          .editNameButton = card.edit.button,
+                                          .reportButton = card.report.button,
+                                          .reportButtonText = card.report.label,
+                                          .gamesPlayedText = played.number,
+                                          .cardsAnimation = cardsAnimation,
+                                          .winRateText = winRate.stat.number,
+                                          .winRateImage = winRate.ring,
+                                          .crownRect = winRate.crown,
+                                          .badgeScroller = badges.scroller});
+    badges.strip->onItemClick.Connect(info, &UserInfoPanel::OnBadgesButton);
 }
 
 }  // namespace orvenda

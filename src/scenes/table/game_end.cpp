@@ -195,22 +195,26 @@ OfferParts BuildOffer(Node& window, std::string name) {
     return {{page, yes.button, no.button, &seconds, &ring}, yes.label, no.label};
 }
 
-void BuildOffers(Node& window, GameEnd::Refs& refs, EndGameTexts& texts) {
+struct Offers {
+    GameEnd::Offer replay;
+    GameEnd::Offer newGame;
+    Node& partnerLeftLine;
+};
+
+Offers BuildOffers(Node& window, EndGameTexts& texts) {
     const kit::Style question = kit::type::kTitle.Size(54).OneLine();
     const OfferParts replay = BuildOffer(window, "Replay");
-    refs.replay = replay.refs;
     texts.txt_replay_text = &kit::Label(*replay.refs.page.rect, "Question", place::TopBand(100, 82, 70), question);
     texts.txt_replay_yes = replay.yes;
     texts.txt_replay_no = replay.no;
 
     const OfferParts newGame = BuildOffer(window, "NewGame");
-    refs.newGame = newGame.refs;
     Node& page = *newGame.refs.page.rect;
     texts.txt_newgame_text1 = &kit::Label(page, "Reason", place::TopBand(56, 62, 90), kit::type::kBody.OneLine());
-    refs.partnerLeftLine = &texts.txt_newgame_text1->GetNode();
     texts.txt_newgame_text2 = &kit::Label(page, "Question", place::TopBand(84, 116, 70), question);
     texts.txt_newgame_yes = newGame.yes;
     texts.txt_newgame_no = newGame.no;
+    return {.replay = replay.refs, .newGame = newGame.refs, .partnerLeftLine = texts.txt_newgame_text1->GetNode()};
 }
 
 }  // namespace
@@ -229,21 +233,31 @@ void BuildGameEnd(Node& parent) {
     kit::Plate(background, "Frame", place::Fill(), "results/frame");
     Node& frame = stage.AddChild("Trimmings", place::Centre(kFrameCentre, kFrameSize));
 
-    GameEnd::Refs refs{.body = {.screenGroup = screen.group,
-                                .backgroundRect = &background,
-                                .backgroundImage = &cloth,
-                                .winColor = kWonCloth,
-                                .loseColor = kLostCloth,
-                                .panelRect = &panel.GetNode(),
-                                .panelImage = &panel},
-                       .stars = BuildStars(window),
-                       .flights = BuildFlights(screen.root),
-                       .fastGameEnd = &BuildFastGameEnd(parent)};
+    const GameEnd::Body body{.screenGroup = screen.group,
+                             .backgroundRect = &background,
+                             .backgroundImage = &cloth,
+                             .winColor = kWonCloth,
+                             .loseColor = kLostCloth,
+                             .panelRect = &panel.GetNode(),
+                             .panelImage = &panel};
+    const GameEnd::Stars stars = BuildStars(window);
+    const GameEnd::Flights flights = BuildFlights(screen.root);
+    FastGameEnd& fastGameEnd = BuildFastGameEnd(parent);
     EndGameTexts texts;
-    texts.txt_flag_lost = &BuildLayout(window, frame, refs.layouts[0], false);
-    texts.txt_flag_won = &BuildLayout(window, frame, refs.layouts[1], true);
-    refs.best = BuildBestScore(frame, texts);
-    BuildOffers(window, refs, texts);
+    std::array<GameEnd::Layout, 2> layouts{};
+    texts.txt_flag_lost = &BuildLayout(window, frame, layouts[0], false);
+    texts.txt_flag_won = &BuildLayout(window, frame, layouts[1], true);
+    const GameEnd::BestScore best = BuildBestScore(frame, texts);
+    const Offers offers = BuildOffers(window, texts);
+    GameEnd::Refs refs{.body = body,
+                       .layouts = layouts,
+                       .stars = stars,
+                       .flights = flights,
+                       .best = best,
+                       .replay = offers.replay,
+                       .newGame = offers.newGame,
+                       .partnerLeftLine = offers.partnerLeftLine,
+                       .fastGameEnd = fastGameEnd};
 
     screen.root.SetActive(false);
     screen.root.Add<Localization_EndGame>(texts);

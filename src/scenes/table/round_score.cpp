@@ -96,26 +96,32 @@ void BuildRoundScore(Node& parent) {
 
     Node& sheet = paper.AddChild("Sheet", place::Fill({kSheetMargin, 44, kSheetMargin, kSheetMargin}));
     BuildRuling(sheet);
-    Won_Info::Refs refs{.img_trumps = BuildContracts(sheet),
-                        .rect_background = &body,
-                        .cgroup_this = screen.group,
-                        .cgroup_info = &sheet.Add<CanvasGroup>()};
+    const PerContract<Image*> trumps = BuildContracts(sheet);
+    CanvasGroup& rows = sheet.Add<CanvasGroup>();
     screen.root.Add<Localization_EndRound>(BuildLabels(sheet));
-    refs.us = BuildColumn(sheet, "Us", kUsX);
-    refs.them = BuildColumn(sheet, "Them", kThemX);
+    const Won_Info::Column us = BuildColumn(sheet, "Us", kUsX);
+    const Won_Info::Column them = BuildColumn(sheet, "Them", kThemX);
 
     const Placement underSheet = place::Around(anchor::kBottom, {0, -50}, {480, 80});
-    refs.obj_redText = &kit::Plate(sheet, "Contra", underSheet, "kit/title_plate").GetNode();
-    refs.txt_redText = &kit::Label(*refs.obj_redText, "Sum", place::Fill({60, 6, 60, 10}), kit::type::kNumber.Size(42));
+    Node& contra = kit::Plate(sheet, "Contra", underSheet, "kit/title_plate").GetNode();
+    Text& contraSum = kit::Label(contra, "Sum", place::Fill({60, 6, 60, 10}), kit::type::kNumber.Size(42));
 
     const auto ribbon = [&body](const char* name, kit::Cloth cloth) {
         return kit::RibbonBanner(body, name, place::Around(anchor::kTop, {0, -26}, {830, 128}), {cloth}).controller;
     };
-    refs.class_ribbons = {ribbon("YellowRibbon", kit::Cloth::Yellow), ribbon("RedRibbon", kit::Cloth::Red),
-                          ribbon("BrownRibbon", kit::Cloth::Brown)};
+    const std::array ribbons{ribbon("YellowRibbon", kit::Cloth::Yellow), ribbon("RedRibbon", kit::Cloth::Red),
+                             ribbon("BrownRibbon", kit::Cloth::Brown)};
 
     screen.root.SetActive(false);
-    screen.root.Add<Won_Info>(refs);
+    screen.root.Add<Won_Info>({.us = us,
+                               .them = them,
+                               .obj_redText = contra,
+                               .txt_redText = contraSum,
+                               .class_ribbons = ribbons,
+                               .img_trumps = trumps,
+                               .rect_background = body,
+                               .cgroup_this = screen.group,
+                               .cgroup_info = rows});
 }
 
 }  // namespace orvenda

@@ -54,19 +54,24 @@ User::Avatar BuildAvatar(Node& content, std::string name, bool isVip) {
     return {&avatar.root, avatar.picture};
 }
 
-TimeoutCounter::Refs BuildTurnRings(Node& content) {
+struct TurnRings {
+    Image& halo;
+    Image& track;
+    Node& vipHalo;
+    Image& ring;
+    Image& vipRing;
+};
+
+TurnRings BuildTurnRings(Node& content) {
     Node& turn = content.AddChild("Turn");
-    TimeoutCounter::Refs refs{
-        .outerColor = kTurnLight.WithAlpha(0), .innerColor = kTurnLight.WithAlpha(0), .endColor = kTurnLight};
-    refs.outerCircleImage = &kit::Plate(turn, "Halo", kHalo, "table/turn_halo", refs.outerColor);
-    refs.innerCircleImage = &kit::Plate(turn, "Track", kRing, "table/turn_ring", refs.innerColor);
-    refs.vipTimeoutBackgroundGameobject =
-        &kit::Plate(turn, "VipHalo", kHalo, "table/turn_halo", Color::Hex(0xFF5A48, 0.6F)).GetNode();
-    refs.timeoutSimpleImage = &kit::Plate(turn, "Ring", kRing, "table/turn_ring", kTimeLeft);
+    Image& halo = kit::Plate(turn, "Halo", kHalo, "table/turn_halo", kTurnLight.WithAlpha(0));
+    Image& track = kit::Plate(turn, "Track", kRing, "table/turn_ring", kTurnLight.WithAlpha(0));
+    Node& vipHalo = kit::Plate(turn, "VipHalo", kHalo, "table/turn_halo", Color::Hex(0xFF5A48, 0.6F)).GetNode();
+    Image& ring = kit::Plate(turn, "Ring", kRing, "table/turn_ring", kTimeLeft);
     // Outside the laurel.
-    refs.timeoutVIPImage = &kit::Plate(turn, "VipRing", place::Centre({}, {238, 238}), "table/turn_ring", kTimeLeft);
-    refs.timeoutSimpleImage->fill = refs.timeoutVIPImage->fill = Image::Fill::Anticlockwise;
-    return refs;
+    Image& vipRing = kit::Plate(turn, "VipRing", place::Centre({}, {238, 238}), "table/turn_ring", kTimeLeft);
+    ring.fill = vipRing.fill = Image::Fill::Anticlockwise;
+    return {halo, track, vipHalo, ring, vipRing};
 }
 
 Username& BuildNamePlate(Node& content) {
@@ -208,38 +213,57 @@ SeatParts BuildSeat(Node& parent, const SeatSetup& setup) {
     const Surroundings& around = SurroundingsOf(setup.location);
     Node& root = parent.AddChild(around.name, around.seat);
     Node& content = root.AddChild("Occupant");
-    User::Refs refs{.playerLocation = setup.location, .avatarContent = &content};
-    refs.partnerSelectPosition = &parent.AddChild("PartnerSelect", place::Centre(around.partnerSelect, {}));
-    refs.spots = setup.spots;
-    refs.scoreText = setup.roundScore;
+    Node& partnerSelect = parent.AddChild("PartnerSelect", place::Centre(around.partnerSelect, {}));
 
-    TimeoutCounter::Refs timer = BuildTurnRings(content);
+    const TurnRings rings = BuildTurnRings(content);
     Node& portrait = content.AddChild("Avatar");
-    refs.userButton = &kit::TapArea(portrait);
-    refs.simpleAvatar = BuildAvatar(portrait, "Simple", false);
-    refs.vipAvatar = BuildAvatar(portrait, "Vip", true);
-    refs.botAvatar = BuildAvatar(portrait, "Bot", false);
-    timer.avatarRect = refs.simpleAvatar.gameobject;
-    timer.vipAvatarRect = refs.vipAvatar.gameobject;
-    timer.botAvatarRect = refs.botAvatar.gameobject;
-    refs.timeoutCounter = &content.Add<TimeoutCounter>(timer);
-    refs.loadingCircle = &kit::Plate(content, "Loading", kit::Share(0.84F), "kit/spinner").GetNode();
-    refs.social = BuildSeatSocial(content, setup.location, *setup.giftPanel);
+    Button& userButton = kit::TapArea(portrait);
+    const User::Avatar simpleAvatar = BuildAvatar(portrait, "Simple", false);
+    const User::Avatar vipAvatar = BuildAvatar(portrait, "Vip", true);
+    const User::Avatar botAvatar = BuildAvatar(portrait, "Bot", false);
+    auto& timeoutCounter = content.Add<TimeoutCounter>({.timeoutSimpleImage = rings.ring,
+                                                        .timeoutVIPImage = rings.vipRing,
+                                                        .vipTimeoutBackgroundGameobject = rings.vipHalo,
+                                                        .outerCircleImage = rings.halo,
+                                                        .innerCircleImage = rings.track,
+                                                        .outerColor = kTurnLight.WithAlpha(0),
+                                                        .innerColor = kTurnLight.WithAlpha(0),
+                                                        .endColor = kTurnLight,
+                                                        .avatarRect = simpleAvatar.gameobject,
+                                                        .vipAvatarRect = vipAvatar.gameobject,
+                                                        .botAvatarRect = botAvatar.gameobject});
+    Node& loadingCircle = kit::Plate(content, "Loading", kit::Share(0.84F), "kit/spinner").GetNode();
+    const User::Social social = BuildSeatSocial(content, setup.location, *setup.giftPanel);
 
-    refs.username = &BuildNamePlate(content);
-    refs.levelBadge = BuildLevelBadge(content);
-    refs.giftButton = &BuildGiftButton(content);
-    Node& signs = root.AddChild("SignsPlace", place::Centre(around.signs, {})).AddChild("Signs");
-    refs.signs = BuildSigns(signs, content);
-    refs.talkingCloud = &BuildCloud(root, setup, signs);
+    Username& username = BuildNamePlate(content);
+    const User::LevelBadge levelBadge = BuildLevelBadge(content);
+    Button& giftButton = BuildGiftButton(content);
+    Node& signsPlace = root.AddChild("SignsPlace", place::Centre(around.signs, {})).AddChild("Signs");
+    const User::Signs signs = BuildSigns(signsPlace, content);
+    TalkingCloud& talkingCloud = BuildCloud(root, setup, signsPlace);
 
-    GameMenuManager::OwnSeat ownSeat;
-    if (setup.location == Location::Bottom) {
-        Ribbon& ribbon = BuildVipRibbon(content, refs.username->GetNode());
-        refs.vipRibbon = &ribbon.GetNode().Child(0);
-        ownSeat = BuildAvatarMenu(root, refs, ribbon);
-    }
-    return {root, &root.Add<User>(std::move(refs)), ownSeat};
+    Ribbon* vipRibbon = setup.location == Location::Bottom ? &BuildVipRibbon(content, username.GetNode()) : nullptr;
+    const User::Refs refs{.playerLocation = setup.location,
+                          .avatarContent = content,
+                          .partnerSelectPosition = partnerSelect,
+                          .simpleAvatar = simpleAvatar,
+                          .vipAvatar = vipAvatar,
+                          .botAvatar = botAvatar,
+                          .vipRibbon = vipRibbon ? &vipRibbon->GetNode().Child(0) : nullptr,
+                          .loadingCircle = loadingCircle,
+                          .levelBadge = levelBadge,
+                          .username = username,
+                          .timeoutCounter = timeoutCounter,
+                          .talkingCloud = talkingCloud,
+                          .signs = signs,
+                          .spots = setup.spots,
+                          .social = social,
+                          .scoreText = setup.roundScore,
+                          .userButton = userButton,
+                          .giftButton = giftButton};
+    const GameMenuManager::OwnSeat ownSeat =
+        vipRibbon ? BuildAvatarMenu(root, refs, *vipRibbon) : GameMenuManager::OwnSeat{};
+    return {root, &root.Add<User>(User::Refs{refs}), ownSeat};
 }
 
 }  // namespace orvenda

@@ -17,32 +17,44 @@ constexpr float kSlotGap = 44;
 constexpr Vec2 kCenterZoneSize{4, 100};
 constexpr int kSlotContactLayer = 6;
 
-void AddPlayedView(Node& card, Item_Status::Refs& refs) {
+struct PlayedView {
+    Node& view;
+    Text& number;
+    Text& score;
+    Text& name;
+};
+
+PlayedView AddPlayedView(Node& card) {
     Node& view = card.AddChild("Played");
-    refs.text_parent = &view;
     Node& token = kit::Artwork(view, "Token", place::Centre({0, 112}, {96, 96}), "kit/round_primary").GetNode();
-    refs.text_1 = &kit::Label(token, "Number", place::Fill({14, 10, 14, 18}), kit::type::kNumber.Size(48).Inked());
-    refs.text_2 =
-        &kit::Label(view, "Score", place::Centre({0, -6}, {220, 120}), kit::type::kNumber.Size(96).Tint(kit::kGold));
+    Text& number = kit::Label(token, "Number", place::Fill({14, 10, 14, 18}), kit::type::kNumber.Size(48).Inked());
+    Text& score =
+        kit::Label(view, "Score", place::Centre({0, -6}, {220, 120}), kit::type::kNumber.Size(96).Tint(kit::kGold));
     kit::Divider(view, place::Centre({0, -78}, {200, 20}));
-    refs.info_name = &kit::Label(view, "Name", place::Centre({0, -124}, {220, 50}), kit::type::kHeading.Size(34));
+    Text& name = kit::Label(view, "Name", place::Centre({0, -124}, {220, 50}), kit::type::kHeading.Size(34));
+    return {view, number, score, name};
 }
 
 ListRow& BuildSlot(Node& strip) {
     Node& slot = strip.AddChild("Slot");
     slot.Add<Collider>(kSlotContactLayer);
     Node& card = slot.AddChild("Card", place::Centre({}, kSlotSize));
-    Item_Status::Refs refs{.back = &kit::Plate(card, "Back", place::Fill(kShadowRoom), "tournaments/slot"),
-                           .back_sp_1 = Art("tournaments/slot"),
-                           .back_sp_2 = Art("tournaments/slot_next"),
-                           .text_0_normal = kit::kBrass.WithAlpha(0.55F),
-                           .text_0_play = kWhite};
-    refs.text_0 = &kit::Label(card, "Number", place::Centre({0, 20}, {200, 190}), kit::type::kNumber.Size(150));
-    AddPlayedView(card, refs);
+    Image& back = kit::Plate(card, "Back", place::Fill(kShadowRoom), "tournaments/slot");
+    Text& number = kit::Label(card, "Number", place::Centre({0, 20}, {200, 190}), kit::type::kNumber.Size(150));
+    const PlayedView played = AddPlayedView(card);
     const auto play = kit::PositiveButton(card, "Play", place::At(anchor::kBottom, {0, 26}, {224, 92}));
     play.root.Add<Localization_Tournament_GameList_Status_Button>({.txt_play = play.label});
-    refs.play_btn = play.button;
-    return slot.Add<Item_Status>(refs);
+    return slot.Add<Item_Status>({.back = back,
+                                  .back_sp_1 = Art("tournaments/slot"),
+                                  .back_sp_2 = Art("tournaments/slot_next"),
+                                  .text_0 = number,
+                                  .text_0_normal = kit::kBrass.WithAlpha(0.55F),
+                                  .text_0_play = kWhite,
+                                  .play_btn = play.button,
+                                  .text_parent = played.view,
+                                  .text_1 = played.number,
+                                  .text_2 = played.score,
+                                  .info_name = played.name});
 }
 
 }  // namespace

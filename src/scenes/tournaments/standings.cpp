@@ -32,16 +32,16 @@ Node& BareRow(Node& list) {
 
 ListRow& BuildPositionRow(Node& list) {
     Node& row = BareRow(list);
-    Position_Item::Refs refs;
-    refs.userMark = &kit::Panel(row, "Own", place::Fill(), kit::Material::Highlighted).GetNode();
-    refs.position = &kit::Label(row, "Place", FromLeft(14, 112), kit::type::kNumber);
-    refs.place_image = &kit::Artwork(row, "Mark", FromLeft(128, 58, 62), "");
-    refs.name = &kit::Label(row, "Name", FromLeft(208, 390), kit::type::kBody.Left().OneLine());
+    Node& own = kit::Panel(row, "Own", place::Fill(), kit::Material::Highlighted).GetNode();
+    Text& position = kit::Label(row, "Place", FromLeft(14, 112), kit::type::kNumber);
+    Image& mark = kit::Artwork(row, "Mark", FromLeft(128, 58, 62), "");
+    Text& name = kit::Label(row, "Name", FromLeft(208, 390), kit::type::kBody.Left().OneLine());
     kit::Icon(row, "Cards", FromRight(312, 40, 40), "cards", kit::kMuted);
-    refs.game = &kit::Label(row, "Games", FromRight(200, 102), kit::type::kBody.Size(34).Left().Tint(kit::kMuted));
+    Text& games = kit::Label(row, "Games", FromRight(200, 102), kit::type::kBody.Size(34).Left().Tint(kit::kMuted));
     kit::Artwork(row, "Star", FromRight(20, 44, 44), "kit/level_star");
-    refs.reward = &kit::Label(row, "Score", FromRight(74, 124), kit::type::kNumber.Right().Tint(kit::kGold));
-    return row.Add<Position_Item>(refs);
+    Text& score = kit::Label(row, "Score", FromRight(74, 124), kit::type::kNumber.Right().Tint(kit::kGold));
+    return row.Add<Position_Item>(
+        {.name = name, .reward = score, .game = games, .position = position, .place_image = mark, .userMark = own});
 }
 
 kit::AmountParts RewardAmount(Node& row) {
@@ -51,27 +51,29 @@ kit::AmountParts RewardAmount(Node& row) {
 
 ListRow& BuildRewardRow(Node& list) {
     Node& row = BareRow(list);
-    Reward_Item::Refs refs;
-    refs.place_image = &kit::Artwork(row, "Mark", FromLeft(30, 76, 88), "");
-    refs.position = &kit::Label(row, "Places", FromLeft(136, 400, 72), kit::type::kNumber.Size(52).Left());
-    refs.reward = RewardAmount(row).amount;
-    return row.Add<Reward_Item>(refs);
+    Image& mark = kit::Artwork(row, "Mark", FromLeft(30, 76, 88), "");
+    Text& places = kit::Label(row, "Places", FromLeft(136, 400, 72), kit::type::kNumber.Size(52).Left());
+    Text* amount = RewardAmount(row).amount;
+    return row.Add<Reward_Item>({.reward = amount, .position = places, .place_image = mark});
 }
 
 ListRow& BuildHistoryRow(Node& list) {
     Node& row = BareRow(list);
-    History_Item::Refs refs;
-    refs.name = &kit::Label(row, "Name", FromLeft(32, 560, 58, 20), kit::type::kHeading.Size(42).Left().OneLine());
-    refs.date = &kit::Label(row, "Date", FromLeft(32, 560, 40, -28), kit::type::kCaption.Left());
+    Text& name = kit::Label(row, "Name", FromLeft(32, 560, 58, 20), kit::type::kHeading.Size(42).Left().OneLine());
+    Text& date = kit::Label(row, "Date", FromLeft(32, 560, 40, -28), kit::type::kCaption.Left());
     Node& placing = row.AddChild("Placing", FromLeft(640, 230, 110));
-    refs.placeView = &placing;
-    refs.place_image = &kit::Artwork(placing, "Mark", FromLeft(0, 84, 98), "");
-    refs.position = &kit::Label(placing, "Place", FromLeft(92, 124, 62, 16), kit::type::kNumber.Size(54));
-    refs.place = &kit::Label(placing, "Word", FromLeft(92, 124, 38, -30), kit::type::kCaption);
+    Image& mark = kit::Artwork(placing, "Mark", FromLeft(0, 84, 98), "");
+    Text& position = kit::Label(placing, "Place", FromLeft(92, 124, 62, 16), kit::type::kNumber.Size(54));
+    Text& word = kit::Label(placing, "Word", FromLeft(92, 124, 38, -30), kit::type::kCaption);
     const auto reward = RewardAmount(row);
-    refs.rewardView = &reward.root;
-    refs.reward = reward.amount;
-    return row.Add<History_Item>(refs);
+    return row.Add<History_Item>({.name = name,
+                                  .date = date,
+                                  .rewardView = reward.root,
+                                  .reward = reward.amount,
+                                  .placeView = placing,
+                                  .position = position,
+                                  .place = word,
+                                  .place_image = mark});
 }
 
 }  // namespace

@@ -22,39 +22,56 @@ constexpr float kZoneRadius = 6;
 /// The strip reaches half this beyond its outer cards, so that either can rest in the centre of a view this wide.
 constexpr float kViewWidth = 800;
 
-void AddCardLabels(Node& face, Item_Effect_Tour::Refs& refs) {
+struct CardLabels {
+    Ribbon_Controller* ribbon;
+    CanvasGroup& ribbonGroup;
+    Text& name;
+    Image& clock;
+    Text& timer;
+};
+
+CardLabels AddCardLabels(Node& face) {
     // The name stays legible on a card whose ribbon is rolled up, so it is not the ribbon's caption.
     const auto ribbon = kit::RibbonBanner(face, "Ribbon", place::At(anchor::kTop, {0, 2}, {300, 64}));
-    refs.ribbon_controller = ribbon.controller;
-    refs.ribbon_group = &ribbon.root.Add<CanvasGroup>();
-    refs.text_name =
-        &kit::Label(face, "Name", place::At(anchor::kTop, {0, -3}, {280, 44}), kit::type::kHeading.Size(32).OneLine());
+    CanvasGroup& ribbonGroup = ribbon.root.Add<CanvasGroup>();
+    Text& name =
+        kit::Label(face, "Name", place::At(anchor::kTop, {0, -3}, {280, 44}), kit::type::kHeading.Size(32).OneLine());
 
     Node& plate = face.AddChild("Plate", place::At(anchor::kBottom, {0, 40}, {308, 76}));
-    refs.timer_icon = &kit::Icon(plate, "Clock", place::Centre({-114, 0}, {32, 32}), "clock");
-    refs.text_timer = &kit::Label(plate, "Timer", place::Centre({26, 0}, {216, 64}), kit::type::kNumber.Size(42));
+    Image& clock = kit::Icon(plate, "Clock", place::Centre({-114, 0}, {32, 32}), "clock");
+    Text& timer = kit::Label(plate, "Timer", place::Centre({26, 0}, {216, 64}), kit::type::kNumber.Size(42));
+    return {ribbon.controller, ribbonGroup, name, clock, timer};
 }
 
 Item_Effect_Tour& BuildCard(Node& strip) {
     Node& card = strip.AddChild("Card", place::Centre({}, kCardSize));
     Node& face = card.AddChild("Face");
-    Item_Effect_Tour::Refs refs{.button = &card.Add<Button>(),
-                                .face = &face,
-                                .normalSizeDelta = 0.85F,
-                                .maxSizeDelta = 0.06F,
-                                .text_inactive_color = kit::kCream.WithAlpha(0.4F)};
-    refs.back_img = &kit::Plate(face, "Halo", place::Fill(-50), "tournaments/card_halo");
-    refs.image = &kit::Artwork(face, "Picture", place::At(anchor::kTop, {0, -62}, {308, 231}), "");
-    for (const char* picture : {"1", "2", "3", "4"}) {
-        refs.pictures.push_back(Art(std::string{"tournaments/tournament_"} + picture));
-    }
+    Button& button = card.Add<Button>();
+    Image& halo = kit::Plate(face, "Halo", place::Fill(-50), "tournaments/card_halo");
+    Image& picture = kit::Artwork(face, "Picture", place::At(anchor::kTop, {0, -62}, {308, 231}), "");
+    std::vector<Sprite> pictures;
+    for (const char* name : {"1", "2", "3", "4"})
+        pictures.push_back(Art(std::string{"tournaments/tournament_"} + name));
     kit::Plate(face, "Frame", place::Fill(), "tournaments/card_frame");
     const Placement hanging{anchor::kTopRight, anchor::kTopRight, anchor::kTop, {-56, -64}, {54, 63}};
-    refs.lock_trans = &kit::Artwork(face, "Medal", hanging, "tournaments/medal").GetNode();
-    AddCardLabels(face, refs);
+    Node& medal = kit::Artwork(face, "Medal", hanging, "tournaments/medal").GetNode();
+    const CardLabels labels = AddCardLabels(face);
     AddCarouselContact(card);
     card.Add<OnButtonClickPlaySound>();
-    return card.Add<Item_Effect_Tour>(std::move(refs));
+    return card.Add<Item_Effect_Tour>({.button = button,
+                                       .face = face,
+                                       .image = picture,
+                                       .pictures = std::move(pictures),
+                                       .back_img = halo,
+                                       .text_name = labels.name,
+                                       .text_timer = labels.timer,
+                                       .timer_icon = labels.clock,
+                                       .ribbon_controller = labels.ribbon,
+                                       .ribbon_group = labels.ribbonGroup,
+                                       .lock_trans = medal,
+                                       .normalSizeDelta = 0.85F,
+                                       .maxSizeDelta = 0.06F,
+                                       .text_inactive_color = kit::kCream.WithAlpha(0.4F)});
 }
 
 Node& BuildCarousel(Node& body) {

@@ -11,13 +11,16 @@ void BuildTournaments(LobbyScene& lobby) {
 
     // A screen lies above those from which it is opened.
     Node& screens = kit::Screen(lobby.root, "TournamentScreens", kit::order::kDialogs).root;
-    TournamentManager::Refs refs;
-    refs.tournamentHistory = &BuildTournamentHistory(screens);
-    refs.tournamentJoin = &BuildTournamentJoin(screens);
-    refs.tournamentGameList = &BuildTournamentGameList(screens);
-    refs.tournamentGamePick = &BuildTournamentGamePick(screens);
-    refs.tournamentAbout = &BuildTournamentAbout(screens);
-    screens.Add<TournamentManager>(refs);
+    auto& history = BuildTournamentHistory(screens);
+    auto& join = BuildTournamentJoin(screens);
+    auto& gameList = BuildTournamentGameList(screens);
+    auto& gamePick = BuildTournamentGamePick(screens);
+    auto& about = BuildTournamentAbout(screens);
+    screens.Add<TournamentManager>({.tournamentHistory = history,
+                                    .tournamentJoin = join,
+                                    .tournamentAbout = about,
+                                    .tournamentGameList = gameList,
+                                    .tournamentGamePick = gamePick});
 }
 
 }  // namespace orvenda

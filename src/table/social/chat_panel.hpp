@@ -23,9 +23,9 @@ public:
     };
 
     struct Refs {
-        Node* panelTransform = nullptr;  ///< Open at anchored x 0, and closed at its own width.
-        Button* fadeButton = nullptr;
-        Image* fadeButtonImage = nullptr;
+        Ref<Node> panelTransform;  ///< Open at anchored x 0, and closed at its own width.
+        Ref<Button> fadeButton;
+        Ref<Image> fadeButtonImage;
         Tab emojies;
         Tab dialogues;
     };

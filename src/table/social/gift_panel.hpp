@@ -20,10 +20,10 @@ class Text;
 class GiftItem : public Component {
 public:
     struct Refs {
-        Button* giftButton = nullptr;
-        Image* picture = nullptr;
-        Text* price = nullptr;
-        Node* vipIcon = nullptr;
+        Ref<Button> giftButton;
+        Ref<Image> picture;
+        Ref<Text> price;
+        Ref<Node> vipIcon;
     };
 
     explicit GiftItem(Refs refs) : _refs{refs} {}
@@ -45,10 +45,10 @@ public:
 
     struct Refs {
         BottomPanel::Refs sheet;
-        Node* scrollContainer = nullptr;  ///< The strip, whose middle is at its parent's at anchored x 0.
-        Template<GiftItem> tile;          ///< Anchored by its left side.
-        CanvasGroup* balanceCanvasGroup = nullptr;
-        Text* balanceText = nullptr;
+        Ref<Node> scrollContainer;  ///< The strip, whose middle is at its parent's at anchored x 0.
+        Template<GiftItem> tile;    ///< Anchored by its left side.
+        Ref<CanvasGroup> balanceCanvasGroup;
+        Ref<Text> balanceText;
     };
 
     explicit GiftPanel(Refs refs) : BottomPanel{refs.sheet}, _refs{std::move(refs)} {}

@@ -44,8 +44,8 @@ private:
 class ChatCloud : public Component {
 public:
     struct Refs {
-        Text* dialogueText = nullptr;
-        Node* cloudTransform = nullptr;
+        Ref<Text> dialogueText;
+        Ref<Node> cloudTransform;
     };
 
     explicit ChatCloud(Refs refs) : _refs{refs} {}

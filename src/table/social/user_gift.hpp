@@ -14,8 +14,8 @@ class Image;
 class UserGift : public Component {
 public:
     struct Refs {
-        GiftPanel* giftPanel = nullptr;  ///< Has the pictures.
-        Image* giftImage = nullptr;      ///< Rests at anchored position 0.
+        Ref<GiftPanel> giftPanel;  ///< Has the pictures.
+        Ref<Image> giftImage;      ///< Rests at anchored position 0.
     };
 
     explicit UserGift(Refs refs) : _refs{refs} {}

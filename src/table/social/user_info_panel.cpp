@@ -67,7 +67,7 @@ void UserInfoPanel::OnCreate() {
     instance = this;
     _refs.panelRect->anchoredPosition.x = kHiddenX;
     _refs.backdropImage->color = _refs.menuFadeColor2;
-    for (Node* node : {_refs.panelRect, &_refs.backdropImage->GetNode(), &_refs.backdropButton->GetNode()}) {
+    for (Node* node : {_refs.panelRect.get(), &_refs.backdropImage->GetNode(), &_refs.backdropButton->GetNode()}) {
         node->SetActive(false);
     }
     _refs.closeButton->onClick.Connect(*this, Close);
@@ -144,7 +144,7 @@ void UserInfoPanel::Show() {
     _isShown = true;
     SoundManager::instance->PlaySingle(sfx::kSlideShort);
     for (const char* tweens : {kShowTweens, kHideTweens, kStatsTweens}) tween::Kill(tweens);
-    for (Node* node : {_refs.panelRect, &_refs.backdropImage->GetNode(), &_refs.backdropButton->GetNode()}) {
+    for (Node* node : {_refs.panelRect.get(), &_refs.backdropImage->GetNode(), &_refs.backdropButton->GetNode()}) {
         node->SetActive(true);
     }
     tween::Fade(*_refs.backdropImage, _refs.menuFadeColor.a, kBackdropFadeTime).Id(kShowTweens);

@@ -46,30 +46,30 @@ public:
     };
 
     struct Refs {
-        Node* panelRect = nullptr;
-        Image* backdropImage = nullptr;
-        Button* backdropButton = nullptr;
+        Ref<Node> panelRect;
+        Ref<Image> backdropImage;
+        Ref<Button> backdropButton;
         Color menuFadeColor;   ///< The backdrop's while the panel is shown,
         Color menuFadeColor2;  ///< and while it is hidden.
-        Button* closeButton = nullptr;
+        Ref<Button> closeButton;
 
         Look simple;
         Look vip;
-        Text* nameText = nullptr;
-        Node* userIdGameobject = nullptr;  ///< Holds the next two.
-        Text* userIdLabelText = nullptr;
-        Text* userIdText = nullptr;
-        Text* vipDaysText = nullptr;
-        Button* editNameButton = nullptr;
-        Button* reportButton = nullptr;
-        Text* reportButtonText = nullptr;
+        Ref<Text> nameText;
+        Ref<Node> userIdGameobject;  ///< Holds the next two.
+        Ref<Text> userIdLabelText;
+        Ref<Text> userIdText;
+        Ref<Text> vipDaysText;
+        Ref<Button> editNameButton;
+        Ref<Button> reportButton;
+        Ref<Text> reportButtonText;
 
-        Text* gamesPlayedText = nullptr;
-        Animation* cardsAnimation = nullptr;  ///< Its `kCardsClip` also fades that text in.
-        Text* winRateText = nullptr;
-        Image* winRateImage = nullptr;
-        Node* crownRect = nullptr;
-        ScrollerFocus* badgeScroller = nullptr;
+        Ref<Text> gamesPlayedText;
+        Ref<Animation> cardsAnimation;  ///< Its `kCardsClip` also fades that text in.
+        Ref<Text> winRateText;
+        Ref<Image> winRateImage;
+        Ref<Node> crownRect;
+        Ref<ScrollerFocus> badgeScroller;
     };
 
     explicit UserInfoPanel(Refs refs) : _refs{refs} {}

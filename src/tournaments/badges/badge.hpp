@@ -10,10 +10,10 @@ class Badge : public Component {
 public:
     struct Refs {
         const BadgeConfig* badgeConfig = nullptr;
-        Image* shield = nullptr;
-        Image* ribbonBack = nullptr;
-        Image* ribbonFront = nullptr;
-        Image* logo = nullptr;
+        Ref<Image> shield;
+        Ref<Image> ribbonBack;
+        Ref<Image> ribbonFront;
+        Ref<Image> logo;
         std::array<Image*, kTopBadgeLevel> stars{};
     };
 

@@ -19,20 +19,20 @@ class Text;
 class BadgePopup : public Component {
 public:
     struct Refs {
-        Text* rewardsCountText = nullptr;
-        Text* description = nullptr;
-        Text* workedHardText = nullptr;
-        Text* buttonText = nullptr;
-        Text* congratulationsText = nullptr;
-        Text* badgesText = nullptr;
-        Ribbon_Controller* ribbon = nullptr;
-        ChestController* chest = nullptr;
-        Image* badgeParentImage = nullptr;
-        Image* shineImage = nullptr;  ///< Glows behind the badge.
-        Button* okButton = nullptr;
-        Button* viewAllButton = nullptr;
-        CanvasGroup* buttonsCanvasGroup = nullptr;
-        CanvasGroup* canvasGroup = nullptr;
+        Ref<Text> rewardsCountText;
+        Ref<Text> description;
+        Ref<Text> workedHardText;
+        Ref<Text> buttonText;
+        Ref<Text> congratulationsText;
+        Ref<Text> badgesText;
+        Ref<Ribbon_Controller> ribbon;
+        Ref<ChestController> chest;
+        Ref<Image> badgeParentImage;
+        Ref<Image> shineImage;  ///< Glows behind the badge.
+        Ref<Button> okButton;
+        Ref<Button> viewAllButton;
+        Ref<CanvasGroup> buttonsCanvasGroup;
+        Ref<CanvasGroup> canvasGroup;
     };
 
     explicit BadgePopup(Refs refs) : _refs{refs} {}
@@ -62,7 +62,7 @@ class BadgePopupManager : public Component, public BadgeRewardsListener {
 public:
     struct Refs {
         Template<BadgePopup> popupTemplate;
-        Image* backgroundImage = nullptr;
+        Ref<Image> backgroundImage;
     };
 
     static inline Handle<BadgePopupManager> instance;

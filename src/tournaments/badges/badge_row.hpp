@@ -43,21 +43,21 @@ public:
 
     struct Refs {
         Template<Badge> badgeTemplate;
-        Node* container = nullptr;  ///< Of the pictures.
-        Claim* claim = nullptr;
-        Button* claimButton = nullptr;
-        BadgeRequirement* requirement = nullptr;
-        Node* unlockedRectTransform = nullptr;  ///< The panel with the pictures.
-        Node* lockedRectTransform = nullptr;    ///< The panel with their slots.
+        Ref<Node> container;  ///< Of the pictures.
+        Ref<Claim> claim;
+        Ref<Button> claimButton;
+        Ref<BadgeRequirement> requirement;
+        Ref<Node> unlockedRectTransform;  ///< The panel with the pictures.
+        Ref<Node> lockedRectTransform;    ///< The panel with their slots.
         std::array<BadgeSlot, kTopBadgeLevel> levelImages;
         std::array<Image*, kTopBadgeLevel> starImages{};
         Color commonColor;  ///< Of an earned star.
-        Text* badgeNameText = nullptr;
-        Text* descriptionText = nullptr;
+        Ref<Text> badgeNameText;
+        Ref<Text> descriptionText;
         RewardLabel redChipReward;
         RewardLabel yellowChipReward;
-        Text* progressText = nullptr;
-        Slider* progressSlider = nullptr;
+        Ref<Text> progressText;
+        Ref<Slider> progressSlider;
     };
 
     explicit BadgeRow(Refs refs) : _refs{std::move(refs)} {}

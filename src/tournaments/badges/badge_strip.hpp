@@ -15,9 +15,9 @@ class ScrollerFocus;
 class BadgeUserInfo : public Component {
 public:
     struct Refs {
-        Badge* badge = nullptr;
+        Ref<Badge> badge;
         BadgeSlot slot;
-        Button* button = nullptr;
+        Ref<Button> button;
     };
 
     explicit BadgeUserInfo(Refs refs) : _refs{refs} {}
@@ -42,7 +42,7 @@ class BadgeStrip : public Component {
 public:
     struct Refs {
         std::vector<BadgeUserInfo*> userInfoBadges;  ///< As many as there are badges; inactive until they are filled.
-        ScrollerFocus* scroller = nullptr;
+        Ref<ScrollerFocus> scroller;
     };
 
     static inline Handle<BadgeStrip> instance;

@@ -33,10 +33,10 @@ public:
     struct Refs {
         Template<BadgeRow> rowTemplate;
         Template<Node> dividerTemplate;
-        ScrollView* scrollRect = nullptr;  ///< Its content lines up the rows and dividers.
-        Node* scrollbar = nullptr;
-        Button* backButton = nullptr;
-        BadgesEndDragHandler* endDragHandler = nullptr;
+        Ref<ScrollView> scrollRect;  ///< Its content lines up the rows and dividers.
+        Ref<Node> scrollbar;
+        Ref<Button> backButton;
+        Ref<BadgesEndDragHandler> endDragHandler;
     };
 
     static inline Handle<Badges> instance;

@@ -15,14 +15,14 @@ class Text;
 class BadgesHeader : public Component {
 public:
     struct Refs {
-        Node* iconContainer = nullptr;
-        Image* iconImage = nullptr;
-        Image* ribbonImage = nullptr;
-        Image* levelUpDescriptionIcon = nullptr;
-        Node* levelUpNotification = nullptr;
-        Text* headerText = nullptr;
-        Text* levelUpDescription = nullptr;
-        Image* border = nullptr;
+        Ref<Node> iconContainer;
+        Ref<Image> iconImage;
+        Ref<Image> ribbonImage;
+        Ref<Image> levelUpDescriptionIcon;
+        Ref<Node> levelUpNotification;
+        Ref<Text> headerText;
+        Ref<Text> levelUpDescription;
+        Ref<Image> border;
         std::vector<Sprite> iconSprites;  ///< One for each overall level from 0.
     };
 

@@ -129,7 +129,7 @@ void NextBadgeRewardInfo::Initialize(const ChipAmounts& amounts, int badgeLevel,
 }
 
 void NextBadgeRewardInfo::SetInitialState() const {
-    for (Node* node : {&_refs.badge->GetNode(), _refs.rewardInfo}) {
+    for (Node* node : {&_refs.badge->GetNode(), _refs.rewardInfo.get()}) {
         tween::Kill(*node);
         node->anchoredPosition.y = kNextRewardHiddenY;
     }

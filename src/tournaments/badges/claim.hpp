@@ -25,14 +25,14 @@ public:
 
     /// The button, the block and the chips rest where they are built.
     struct Refs {
-        Node* badgeHolder = nullptr;  ///< Where the badge waits.
-        Text* achievementInfoText = nullptr;
-        Text* yourRewardText = nullptr;
-        Text* claimButtonText = nullptr;
-        Text* redChipsText = nullptr;
-        Text* yellowChipsText = nullptr;
-        Node* infoContent = nullptr;
-        Button* claimButton = nullptr;
+        Ref<Node> badgeHolder;  ///< Where the badge waits.
+        Ref<Text> achievementInfoText;
+        Ref<Text> yourRewardText;
+        Ref<Text> claimButtonText;
+        Ref<Text> redChipsText;
+        Ref<Text> yellowChipsText;
+        Ref<Node> infoContent;
+        Ref<Button> claimButton;
         std::vector<orvenda::CountUpChip> countupIconRed;
         std::vector<orvenda::CountUpChip> countupIconYellow;
     };
@@ -80,13 +80,13 @@ public:
     static constexpr float FadeOutDuration = 0.15F;
 
     struct Refs {
-        CanvasGroup* canvasGroup = nullptr;
-        Badge* badge = nullptr;
-        Node* rewardInfo = nullptr;
-        Text* achievementDescriptionText = nullptr;
-        Text* nextAchievementText = nullptr;
-        Text* redChipsText = nullptr;
-        Text* yellowChipsText = nullptr;
+        Ref<CanvasGroup> canvasGroup;
+        Ref<Badge> badge;
+        Ref<Node> rewardInfo;
+        Ref<Text> achievementDescriptionText;
+        Ref<Text> nextAchievementText;
+        Ref<Text> redChipsText;
+        Ref<Text> yellowChipsText;
     };
 
     explicit NextBadgeRewardInfo(Refs refs) : _refs{refs} {}
@@ -105,10 +105,10 @@ private:
 class Claim : public BaseView {
 public:
     struct Refs {
-        Canvas* canvas = nullptr;
-        CurrentBadgeRewardInfo* currentBadgeReward = nullptr;
-        NextBadgeRewardInfo* nextBadgeReward = nullptr;
-        Image* dimmer = nullptr;  ///< Covers the row's slots.
+        Ref<Canvas> canvas;
+        Ref<CurrentBadgeRewardInfo> currentBadgeReward;
+        Ref<NextBadgeRewardInfo> nextBadgeReward;
+        Ref<Image> dimmer;  ///< Covers the row's slots.
     };
 
     explicit Claim(Refs refs) : _refs{refs} {}

@@ -15,8 +15,8 @@ class ScrollView;
 class InfiniteScroll : public Component, public DragHandler {
 public:
     struct Refs {
-        ScrollView* scrollView = nullptr;
-        LayoutGroup* horizontalLayoutGroup = nullptr;
+        Ref<ScrollView> scrollView;
+        Ref<LayoutGroup> horizontalLayoutGroup;
     };
 
     explicit InfiniteScroll(Refs refs) : _refs{refs} {}
@@ -45,8 +45,8 @@ private:
 class ScrollerFocus : public Component, public DragHandler {
 public:
     struct Refs {
-        ScrollView* scrollView = nullptr;
-        InfiniteScroll* infiniteScrollRect = nullptr;
+        Ref<ScrollView> scrollView;
+        Ref<InfiniteScroll> infiniteScrollRect;
     };
 
     explicit ScrollerFocus(Refs refs) : _refs{refs} {}
@@ -75,8 +75,8 @@ private:
 class ScrollItemScale : public Component {
 public:
     struct Refs {
-        Node* leftBorder = nullptr;
-        Node* rightBorder = nullptr;
+        Ref<Node> leftBorder;
+        Ref<Node> rightBorder;
         float scaleFactor = 0.7F;  ///< How much larger the item is in the very middle.
     };
 
