@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "platform/services.hpp"
 #include "platform/window.hpp"
 
+namespace orvenda {
+class Surface;
+}
+
 namespace orvenda::driver {
 
 struct RunOptions {
@@ -19,6 +24,8 @@ struct RunOptions {
     bool isSeen = false;  ///< Draws through the real renderer, without a display. Otherwise no pixel is touched.
     bool isDevelopmentBuild = false;
     std::uint32_t seed = 1;
+    /// After each frame, reports as an exception every picture in sight whose page is not on its texture.
+    bool checksArtInSight = true;
 };
 
 /// An engine on fake services whose frames pass only when they are asked for. The services outlast `Stop`, as a
@@ -53,12 +60,16 @@ public:
     std::vector<std::string> TakeExceptions();
 
 private:
+    void CheckArtInSight();
+
     RunOptions _options;
     mutable std::mutex _logMutex;
     std::vector<log::Record> _log;
     std::vector<std::string> _exceptions;
     log::Tap _tap;
     std::unique_ptr<Engine> _engine;
+    std::set<const Surface*> _artFaults;
+    bool _isPreloaded = false;
 };
 
 }  // namespace orvenda::driver
