@@ -7,11 +7,14 @@
 #include <chrono>
 #include <thread>
 
+#include <fmt/ranges.h>
+
 #include "app/command_line.hpp"
 #include "app/desktop_services.hpp"
 #include "app/folders.hpp"
 #include "app/game.hpp"
 #include "bench/frame_meter.hpp"
+#include "engine/assets.hpp"
 #include "engine/scenes.hpp"
 #include "foundation/build_settings.hpp"
 #include "harness/lobby_steps.hpp"
@@ -136,6 +139,7 @@ double MemoryAtTheTable() {
     harness::SignIn(client);
     harness::EnterRoom(client, "micro");
     harness::PlayUntil(client, [](const standin::TableView& view) { return view.trick.size() == 3; });
+    fmt::print(stderr, "Art loaded at the table: {}\n", fmt::join(assets::LoadedArt(), " "));
     return ResidentMegabytes();
 }
 
