@@ -295,17 +295,19 @@ private:
         }
     }
 
+    /// A texture takes milliseconds to go too, so a frame gives back only one. In the frame after the last, what the
+    /// allocator has kept of them goes back to the system.
     void GiveBackUnwanted() {
-        bool hasGivenBack = false;
         for (Atlas& atlas : _atlases) {
             if (IsWanted(atlas)) continue;
             for (AtlasPage& page : atlas.pages) {
                 if (!page.IsLoaded() && !page.IsDecoded()) continue;
                 page.Release();
-                hasGivenBack = true;
+                _hasGivenBack = true;
+                if (_loadsPictures) return;
             }
         }
-        if (hasGivenBack && _loadsPictures) platform::ReleaseFreeMemory();
+        if (std::exchange(_hasGivenBack, false) && _loadsPictures) platform::ReleaseFreeMemory();
     }
 
     void StartDecoders() {
@@ -323,6 +325,7 @@ private:
 
     bool _loadsPictures = Engine::Current().Options().loadsPictures;
     bool _wantsAll = false;
+    bool _hasGivenBack = false;
     Density _density = DensityFor(Camera::PixelsPerUnit());
     std::vector<Atlas> _atlases;
     std::map<std::string, Entry, std::less<>> _entries;

@@ -70,12 +70,14 @@ void Run::Frame() {
     if (_options.isSeen && !onFrameTimed) assets::FinishComingArt();
     const auto start = std::chrono::steady_clock::now();
     _engine->Update(frameTime);
+    _updateSeconds = std::chrono::duration<double>{std::chrono::steady_clock::now() - start}.count();
     // The first frame has built the first scene, which has asked for the art that it shows.
     if (std::exchange(_isPreloaded, false)) assets::KeepArtInUse();
-    if (_options.checksArtInSight && !onFrameTimed) CheckArtInSight();
-    if (!onFrameTimed) return;
-    _engine->Render();
-    onFrameTimed(std::chrono::duration<double>{std::chrono::steady_clock::now() - start}.count());
+    if (onFrameTimed) {
+        _engine->Render();
+        onFrameTimed(std::chrono::duration<double>{std::chrono::steady_clock::now() - start}.count());
+    }
+    if (_options.checksArtInSight) CheckArtInSight();
 }
 
 void Run::CheckArtInSight() {

@@ -41,7 +41,8 @@ public:
     std::function<void(float seconds)> beforeFrame;
     /// The date in milliseconds since 1970. Without it each start begins at the same fixed date.
     std::function<std::int64_t()> wallClock;
-    /// While it is set every frame is batched too, and it is told the real seconds that the frame took.
+    /// While it is set every frame is batched too, and it is told the real seconds that the frame took. A run that is
+    /// seen then no longer waits for the art that is being decoded.
     std::function<void(double seconds)> onFrameTimed;
 
     /// Starts an engine without scenes, in place of one that runs.
@@ -50,6 +51,8 @@ public:
     Engine& GetEngine() const { return *_engine; }
 
     void Frame();
+    /// The real seconds that the last frame's update took, without batching and drawing.
+    double UpdateSeconds() const { return _updateSeconds; }
     void Wait(double seconds);
     /// Runs frames until `holds`, and says whether it came to that within `limit` seconds.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& holds, double limit = 30);
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<Engine> _engine;
     std::set<const Surface*> _artFaults;
     bool _isPreloaded = false;
+    double _updateSeconds = 0;
 };
 
 }  // namespace orvenda::driver
