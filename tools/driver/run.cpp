@@ -81,9 +81,9 @@ void Run::Frame() {
 }
 
 void Run::CheckArtInSight() {
-    ViewList view;
-    view.Collect(Scenes::Current().Stage());
-    for (const ViewList::Item& item : view.Items()) {
+    if (!_sight) _sight = std::make_unique<ViewList>();
+    _sight->Collect(Scenes::Current().Stage());
+    for (const ViewList::Item& item : _sight->Items()) {
         const Page* page = nullptr;
         if (const auto* image = dynamic_cast<const Image*>(item.surface)) {
             if (image->sprite && image->color.a > 0) page = image->sprite->page.get();

@@ -15,6 +15,7 @@
 
 namespace orvenda {
 class Surface;
+class ViewList;
 }
 
 namespace orvenda::driver {
@@ -71,6 +72,7 @@ private:
     std::vector<std::string> _exceptions;
     log::Tap _tap;
     std::unique_ptr<Engine> _engine;
+    std::unique_ptr<ViewList> _sight;  ///< Kept, so that looking allocates nothing.
     std::set<const Surface*> _artFaults;
     bool _isPreloaded = false;
     double _updateSeconds = 0;
