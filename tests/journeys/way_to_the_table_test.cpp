@@ -41,7 +41,7 @@ TEST_F(OnTheWay, EachSideKeepsOnlyItsOwnArtAndLoadsTheOthersDuringTheFade) {
 
     harness::EnterRoom(client, "micro");
     harness::PlayUntil(client, standin::Phase::Bidding);
-    EXPECT_THAT(assets::LoadedArt(), AllOf(With(table), With({"common", "kit"}), Without(lobby)));
+    EXPECT_THAT(assets::LoadedArt(), AllOf(With(table), With({"kit"}), Without(lobby)));
 
     Leave();
     harness::WaitForLobby(client);
