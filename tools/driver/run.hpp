@@ -16,7 +16,7 @@
 namespace orvenda {
 class Surface;
 class ViewList;
-}
+}  // namespace orvenda
 
 namespace orvenda::driver {
 
