@@ -156,6 +156,15 @@ public:
 
     bool IsReady(size_t atlas) const { return std::ranges::all_of(_atlases[atlas].pages, &AtlasPage::IsLoaded); }
 
+    void FinishNow(size_t atlas) {
+        if (IsReady(atlas)) return;
+        ++_waits;
+        log::Warning(fmt::format("The art {} is wanted before it has come", _atlases[atlas].group));
+        LoadNow(_atlases[atlas]);
+    }
+
+    int Waits() const { return _waits; }
+
     bool IsShowable(const Page* page) const {
         for (const Atlas& atlas : _atlases) {
             for (const AtlasPage& atlasPage : atlas.pages) {
@@ -326,6 +335,7 @@ private:
     bool _loadsPictures = Engine::Current().Options().loadsPictures;
     bool _wantsAll = false;
     bool _hasGivenBack = false;
+    int _waits = 0;
     Density _density = DensityFor(Camera::PixelsPerUnit());
     std::vector<Atlas> _atlases;
     std::map<std::string, Entry, std::less<>> _entries;
@@ -373,6 +383,10 @@ std::vector<std::string> LoadedArt() {
     return PerRun<ArtLibrary>().Loaded();
 }
 
+int ArtWaits() {
+    return PerRun<ArtLibrary>().Waits();
+}
+
 bool IsShowable(const Page* page) {
     return PerRun<ArtLibrary>().IsShowable(page);
 }
@@ -403,6 +417,11 @@ void ArtClaim::Hold(bool holds) {
     _holds = holds;
     if (!ArtLibrary::living) return;
     for (const size_t atlas : _atlases) ArtLibrary::living->Claim(atlas, holds ? 1 : -1);
+}
+
+void ArtClaim::FinishNow() {
+    Hold(true);
+    for (const size_t atlas : _atlases) PerRun<ArtLibrary>().FinishNow(atlas);
 }
 
 bool ArtClaim::IsReady() const {

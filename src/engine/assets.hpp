@@ -35,6 +35,8 @@ void KeepArtInUse();
 void FinishComingArt();
 /// The groups of art that have a page on its texture, in the order of art/groups.txt.
 std::vector<std::string> LoadedArt();
+/// How often a screen has come into use before its art was loaded, and waited for it on the main thread.
+int ArtWaits();
 /// False for a page of an atlas that is not on its texture, because it has been given back or is still coming;
 /// true for every other page.
 bool IsShowable(const Page* page);
@@ -62,6 +64,9 @@ public:
     bool IsHeld() const { return _holds; }
     /// Every page of its groups is on its texture.
     bool IsReady() const;
+    /// Holds, and puts every page on its texture now, decoding on this thread what is not on its way. For a screen
+    /// that is in sight before its art came, which would rather stall than show it unfinished.
+    void FinishNow();
 
 private:
     std::vector<size_t> _atlases;

@@ -51,6 +51,7 @@ void UsesArt::Refresh() {
                (!_setup.group || _setup.group->alpha > 0);
     if (_isInUse) _expectedUntil = -1;
     _claim.Hold(_isInUse || Clock::Now() < _expectedUntil);
+    if (_isInUse && !_setup.waitsForArt && !_claim.IsReady()) _claim.FinishNow();
 }
 
 }  // namespace orvenda

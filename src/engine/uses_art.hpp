@@ -14,7 +14,8 @@ class CanvasGroup;
 /// Keeps a screen's groups of art loaded while the screen is in use, so that the rest can be given back. A screen is in
 /// use while its node is active, its canvas, if it names one, is enabled, and its group, if it names one, is not clear.
 ///
-/// A screen that is shown after a fade calls `Expect` as the fade begins, and its art is decoded meanwhile. One that
+/// A screen that is shown after a fade calls `Expect` as the fade begins, and its art is decoded meanwhile. Should it
+/// come into use before its art all the same, it waits for it, stalling rather than showing it unfinished. One that
 /// `waitsForArt` is in use whatever its canvas; coming into use before its pages are ready, it keeps its canvas off
 /// until they are, so that it never shows half its pictures, and nothing waits for them.
 class UsesArt : public Component {

@@ -8,6 +8,8 @@ namespace orvenda {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Not;
 
 /// Each frame of `run` also fails the test when a picture is in sight before its page is on its texture.
@@ -104,6 +106,11 @@ TEST_F(ArtClaims, AScreenThatIsExpectedHasItsArtWhenItComesAndLetsGoIfItDoesNot)
     EXPECT_TRUE(IsShown(pack));
     run.Wait(2);
     EXPECT_FALSE(IsShown(pack)) << "an expectation that is not met lapses";
+
+    canvas.SetEnabled(true);
+    run.Frame();
+    EXPECT_TRUE(IsShown(pack)) << "unexpected, it stalls for its art rather than show it unfinished";
+    EXPECT_THAT(run.TakeExceptions(), ElementsAre(HasSubstr("waited")));
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ Run::~Run() = default;
 void Run::Start() {
     Stop();
     _artFaults.clear();
+    _artWaits = 0;
     _engine = std::make_unique<Engine>(services, EngineOptions{.assetFolder = ORVENDA_ASSETS_DIR,
                                                                .loadsPictures = _options.isSeen,
                                                                .isDevelopmentBuild = _options.isDevelopmentBuild,
@@ -81,6 +82,11 @@ void Run::Frame() {
 }
 
 void Run::CheckArtInSight() {
+    if (const int waits = assets::ArtWaits(); waits > _artWaits) {
+        _artWaits = waits;
+        const std::scoped_lock lock{_logMutex};
+        _exceptions.emplace_back("a screen waited for its art on the main thread");
+    }
     if (!_sight) _sight = std::make_unique<ViewList>();
     _sight->Collect(Scenes::Current().Stage());
     for (const ViewList::Item& item : _sight->Items()) {

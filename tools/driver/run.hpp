@@ -25,7 +25,8 @@ struct RunOptions {
     bool isSeen = false;  ///< Draws through the real renderer, without a display. Otherwise no pixel is touched.
     bool isDevelopmentBuild = false;
     std::uint32_t seed = 1;
-    /// After each frame, reports as an exception every picture in sight whose page is not on its texture.
+    /// After each frame, reports as an exception every picture in sight whose page is not on its texture, and every
+    /// wait for art on the main thread.
     bool checksArtInSight = true;
 };
 
@@ -75,6 +76,7 @@ private:
     std::unique_ptr<ViewList> _sight;  ///< Kept, so that looking allocates nothing.
     std::set<const Surface*> _artFaults;
     bool _isPreloaded = false;
+    int _artWaits = 0;
     double _updateSeconds = 0;
 };
 
