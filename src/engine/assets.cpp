@@ -48,29 +48,36 @@ platform::Bitmap DecodePage(const std::string& path) {
     throw std::runtime_error{"damaged asset: " + path};
 }
 
-/// One page of an atlas, on its way from the disk to its texture.
+/// One page of an atlas, on its way from the disk to its texture, and back. A run that reads no pixels only goes
+/// through the motions, a frame late as the real thing would be.
 class AtlasPage {
 public:
-    AtlasPage(std::string pathStem, Vec2 size) : _pathStem(std::move(pathStem)), _size(size) {}
+    AtlasPage(std::string pathStem, Vec2 size, bool readsPixels)
+        : _pathStem(std::move(pathStem)), _size(size), _readsPixels(readsPixels) {}
 
     const std::shared_ptr<Page>& GetPage() const { return _page; }
     Vec2 Size() const { return _size; }
     /// A page that failed counts as loaded, so that nobody waits for it.
     bool IsLoaded() const { return _density.has_value(); }
-    bool IsDecoding() const { return _pixels.valid(); }
+    bool IsDecoding() const { return _pixels.valid() || _pretends; }
     bool IsDecoded() const {
-        return IsDecoding() && _pixels.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+        return _pretends || (_pixels.valid() && _pixels.wait_for(std::chrono::seconds{0}) == std::future_status::ready);
     }
     bool Needs(Density density) const { return !IsDecoding() && _density != density; }
 
     void BeginDecoding(Density density) {
         _comingDensity = density;
+        if (!_readsPixels) {
+            _pretends = true;
+            return;
+        }
         _pixels = std::async(std::launch::async, DecodePage, fmt::format("{}-{}.png", _pathStem, density.suffix));
     }
 
     /// Waits for the decoding, if need be. Throws when it has failed.
     void Upload() {
         _density = _comingDensity;
+        if (std::exchange(_pretends, false)) return;
         _page->Upload(_pixels.get());
     }
 
@@ -78,6 +85,7 @@ public:
     /// meanwhile.
     void UploadFirst() {
         _density = _comingDensity;
+        if (std::exchange(_pretends, false)) return;
         const int width = static_cast<int>(_size.x) / _density->shrinkFactor;
         const int height = static_cast<int>(_size.y) / _density->shrinkFactor;
         _page->Upload({width, height});
@@ -86,9 +94,22 @@ public:
         _page->Patch(0, 0, pixels);
     }
 
+    /// Gives back the texture, and the pixels of a decoding that is no longer wanted once it is done.
+    void Release() {
+        if (IsDecoded()) {
+            _pretends = false;
+            if (_pixels.valid()) _pixels.get();
+        }
+        if (!IsLoaded()) return;
+        _density.reset();
+        _page->Release();
+    }
+
 private:
     std::string _pathStem;
     Vec2 _size;
+    bool _readsPixels;
+    bool _pretends = false;
     std::shared_ptr<Page> _page = std::make_shared<Page>();
     std::optional<Density> _density;
     Density _comingDensity;
@@ -100,28 +121,83 @@ class ArtLibrary {
 public:
     ArtLibrary() {
         if (_loadsPictures) platform::KeepNoLargeBlocks();
+        living = this;
     }
+    ~ArtLibrary() { living = nullptr; }
+    ArtLibrary(const ArtLibrary&) = delete;
+    ArtLibrary& operator=(const ArtLibrary&) = delete;
+
+    /// Claims may outlast the run's state by a little, as the engine destroys its nodes.
+    static ArtLibrary* living;
 
     Sprite Find(std::string_view name) {
         ReadIndexes();
         const auto found = _entries.find(name);
         if (found == _entries.end()) throw std::runtime_error{fmt::format("missing asset: the picture {}", name)};
-        if (_loadsPictures) LoadNow(_atlases[found->second.atlas]);
+        Atlas& atlas = _atlases[found->second.atlas];
+        atlas.isAsked = true;
+        // Claimed art comes when its claim says, and the screen that shows it waits for it.
+        if (!atlas.isClaimed || _wantsAll) LoadNow(atlas);
         return found->second.sprite;
     }
 
+    size_t AtlasOf(std::string_view group) {
+        ReadIndexes();
+        const auto found = std::ranges::find(_atlases, group, &Atlas::group);
+        if (found == _atlases.end()) throw std::runtime_error{fmt::format("missing asset: the art {}", group)};
+        found->isClaimed = true;
+        return static_cast<size_t>(found - _atlases.begin());
+    }
+
+    void Claim(size_t atlas, int change) {
+        _atlases[atlas].holds += change;
+        if (change > 0) StartDecoders();
+    }
+
+    bool IsReady(size_t atlas) const { return std::ranges::all_of(_atlases[atlas].pages, &AtlasPage::IsLoaded); }
+
+    void FinishNow(size_t atlas) {
+        if (IsReady(atlas)) return;
+        ++_waits;
+        log::Warning(fmt::format("The art {} is wanted before it has come", _atlases[atlas].group));
+        LoadNow(_atlases[atlas]);
+    }
+
+    int Waits() const { return _waits; }
+
+    bool IsShowable(const Page* page) const {
+        for (const Atlas& atlas : _atlases) {
+            for (const AtlasPage& atlasPage : atlas.pages) {
+                if (atlasPage.GetPage().get() == page) return atlasPage.IsLoaded();
+            }
+        }
+        return true;
+    }
+
+    std::vector<std::string> Loaded() const {
+        std::vector<std::string> groups;
+        for (const Atlas& atlas : _atlases) {
+            if (std::ranges::any_of(atlas.pages, &AtlasPage::IsLoaded)) groups.push_back(atlas.group);
+        }
+        return groups;
+    }
+
     void BeginLoadingAll() {
-        if (!_loadsPictures) return;
         ReadIndexes();
         _wantsAll = true;
+        if (!_loadsPictures) {
+            for (Atlas& atlas : _atlases) LoadNow(atlas);
+        }
         StartDecoders();
     }
+
+    void EndLoadingAll() { _wantsAll = false; }
 
     float Progress() const {
         if (!_wantsAll) return _loadsPictures ? 0 : 1;
         float total = 0, missing = 0;
         for (const Atlas& atlas : _atlases) {
-            for (const AtlasPage& page : atlas) {
+            for (const AtlasPage& page : atlas.pages) {
                 const float area = page.Size().x * page.Size().y;
                 total += area;
                 if (!page.IsLoaded()) missing += area;
@@ -132,17 +208,36 @@ public:
 
     void Update(float pixelsPerUnit) {
         _density = DensityFor(pixelsPerUnit);
-        UploadOne();
+        GiveBackUnwanted();
+        UploadDecoded();
         StartDecoders();
     }
 
+    void FinishComing() {
+        for (Atlas& atlas : _atlases) {
+            for (AtlasPage& page : atlas.pages) {
+                if (page.IsDecoding() && IsWanted(atlas)) Upload(page);
+            }
+        }
+    }
+
 private:
-    using Atlas = std::vector<AtlasPage>;
+    struct Atlas {
+        std::string group;
+        std::vector<AtlasPage> pages;
+        int holds = 0;
+        bool isClaimed = false;  ///< A claim names it, so it lives by claims.
+        bool isAsked = false;    ///< `Art` has looked up one of its pictures.
+    };
 
     struct Entry {
         Sprite sprite;
         size_t atlas;
     };
+
+    bool IsWanted(const Atlas& atlas) const {
+        return _wantsAll || atlas.holds > 0 || (!atlas.isClaimed && atlas.isAsked);
+    }
 
     void ReadIndexes() {
         if (!_atlases.empty()) return;
@@ -153,10 +248,10 @@ private:
     void ReadIndex(const std::string& group) {
         const std::string folder = assets::PathOf("art/" + group);
         std::istringstream index{ReadWhole(folder + "/index.txt")};
-        Atlas& atlas = _atlases.emplace_back();
+        Atlas& atlas = _atlases.emplace_back(Atlas{.group = group});
         for (std::string kind; index >> kind;) {
             if (Vec2 size; kind == "page" && index >> size.x >> size.y) {
-                atlas.emplace_back(fmt::format("{}/{}", folder, atlas.size()), size);
+                atlas.pages.emplace_back(fmt::format("{}/{}", folder, atlas.pages.size()), size, _loadsPictures);
             } else if (kind != "sprite" || !ReadSprite(index, group)) {
                 throw std::runtime_error{fmt::format("damaged asset: {}/index.txt", folder)};
             }
@@ -171,9 +266,9 @@ private:
         std::string name;
         line >> pageNumber >> corner.x >> corner.y >> extent.x >> extent.y >> picture.size.x >> picture.size.y;
         line >> slice.left >> slice.top >> slice.right >> slice.bottom;
-        if (!std::getline(line >> std::ws, name) || pageNumber >= _atlases.back().size()) return false;
+        if (!std::getline(line >> std::ws, name) || pageNumber >= _atlases.back().pages.size()) return false;
 
-        const AtlasPage& page = _atlases.back()[pageNumber];
+        const AtlasPage& page = _atlases.back().pages[pageNumber];
         const Vec2 toUv{1 / page.Size().x, 1 / page.Size().y};
         picture.page = page.GetPage();
         picture.uv = {corner * toUv, (corner + extent) * toUv};
@@ -182,44 +277,71 @@ private:
     }
 
     void LoadNow(Atlas& atlas) const {
-        for (AtlasPage& page : atlas) {
+        for (AtlasPage& page : atlas.pages) {
             if (!page.IsLoaded() && !page.IsDecoding()) page.BeginDecoding(_density);
         }
-        for (AtlasPage& page : atlas) {
+        for (AtlasPage& page : atlas.pages) {
             if (!page.IsLoaded()) page.UploadFirst();
         }
     }
 
-    /// An upload takes milliseconds, so a frame gets only one.
-    void UploadOne() {
-        for (Atlas& atlas : _atlases) {
-            const auto decoded = std::ranges::find_if(atlas, &AtlasPage::IsDecoded);
-            if (decoded == atlas.end()) continue;
-            try {
-                decoded->Upload();
-            } catch (const std::runtime_error& failure) {
-                log::Error(failure.what());
-            }
-            return;
+    static void Upload(AtlasPage& page) {
+        try {
+            page.Upload();
+        } catch (const std::runtime_error& failure) {
+            log::Error(failure.what());
         }
+    }
+
+    /// An upload takes milliseconds, so a frame gets only one. Pretending takes none.
+    void UploadDecoded() {
+        for (Atlas& atlas : _atlases) {
+            for (AtlasPage& page : atlas.pages) {
+                if (!page.IsDecoded()) continue;
+                Upload(page);
+                if (_loadsPictures) return;
+            }
+        }
+    }
+
+    /// A texture takes milliseconds to go too, so a frame gives back only one. In the frame after the last, what the
+    /// allocator has kept of them goes back to the system.
+    void GiveBackUnwanted() {
+        for (Atlas& atlas : _atlases) {
+            if (IsWanted(atlas)) continue;
+            for (AtlasPage& page : atlas.pages) {
+                if (!page.IsLoaded() && !page.IsDecoded()) continue;
+                page.Release();
+                _hasGivenBack = true;
+                if (_loadsPictures) return;
+            }
+        }
+        if (std::exchange(_hasGivenBack, false) && _loadsPictures) platform::ReleaseFreeMemory();
     }
 
     void StartDecoders() {
         std::ptrdiff_t idle = kMaxDecoders;
-        for (const Atlas& atlas : _atlases) idle -= std::ranges::count_if(atlas, &AtlasPage::IsDecoding);
+        for (const Atlas& atlas : _atlases) idle -= std::ranges::count_if(atlas.pages, &AtlasPage::IsDecoding);
         for (Atlas& atlas : _atlases) {
-            for (AtlasPage& page : atlas) {
-                if ((_wantsAll || page.IsLoaded()) && page.Needs(_density) && idle-- > 0) page.BeginDecoding(_density);
+            const bool wanted = IsWanted(atlas);
+            for (AtlasPage& page : atlas.pages) {
+                if ((wanted || page.IsLoaded()) && page.Needs(_density) && (!_loadsPictures || idle-- > 0)) {
+                    page.BeginDecoding(_density);
+                }
             }
         }
     }
 
     bool _loadsPictures = Engine::Current().Options().loadsPictures;
     bool _wantsAll = false;
+    bool _hasGivenBack = false;
+    int _waits = 0;
     Density _density = DensityFor(Camera::PixelsPerUnit());
     std::vector<Atlas> _atlases;
     std::map<std::string, Entry, std::less<>> _entries;
 };
+
+ArtLibrary* ArtLibrary::living = nullptr;
 
 }  // namespace
 
@@ -245,9 +367,64 @@ float ArtProgress() {
     return PerRun<ArtLibrary>().Progress();
 }
 
+void KeepArtInUse() {
+    PerRun<ArtLibrary>().EndLoadingAll();
+}
+
 void Update(float pixelsPerUnit) {
     PerRun<ArtLibrary>().Update(pixelsPerUnit);
 }
 
+void FinishComingArt() {
+    PerRun<ArtLibrary>().FinishComing();
+}
+
+std::vector<std::string> LoadedArt() {
+    return PerRun<ArtLibrary>().Loaded();
+}
+
+int ArtWaits() {
+    return PerRun<ArtLibrary>().Waits();
+}
+
+bool IsShowable(const Page* page) {
+    return PerRun<ArtLibrary>().IsShowable(page);
+}
+
 }  // namespace assets
+
+ArtClaim::ArtClaim(const std::vector<std::string>& groups) {
+    for (const std::string& group : groups) _atlases.push_back(PerRun<ArtLibrary>().AtlasOf(group));
+}
+
+ArtClaim::~ArtClaim() {
+    Hold(false);
+}
+
+ArtClaim::ArtClaim(ArtClaim&& other) noexcept
+    : _atlases(std::move(other._atlases)), _holds(std::exchange(other._holds, false)) {}
+
+ArtClaim& ArtClaim::operator=(ArtClaim&& other) noexcept {
+    if (this == &other) return *this;
+    Hold(false);
+    _atlases = std::move(other._atlases);
+    _holds = std::exchange(other._holds, false);
+    return *this;
+}
+
+void ArtClaim::Hold(bool holds) {
+    if (holds == _holds) return;
+    _holds = holds;
+    if (!ArtLibrary::living) return;
+    for (const size_t atlas : _atlases) ArtLibrary::living->Claim(atlas, holds ? 1 : -1);
+}
+
+void ArtClaim::FinishNow() {
+    Hold(true);
+    for (const size_t atlas : _atlases) PerRun<ArtLibrary>().FinishNow(atlas);
+}
+
+bool ArtClaim::IsReady() const {
+    return std::ranges::all_of(_atlases, [](size_t atlas) { return PerRun<ArtLibrary>().IsReady(atlas); });
+}
 }  // namespace orvenda

@@ -87,6 +87,7 @@ bool Scenes::Apply(const Change& change) {
             change.load->progress = assets::ArtProgress() * kArtShare;
             if (assets::ArtProgress() < 1) return false;
             Build(change.name);
+            assets::KeepArtInUse();
             *change.load = {.progress = 1, .isDone = true};
             break;
         case Change::Kind::Unload:

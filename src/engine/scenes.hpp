@@ -33,7 +33,8 @@ public:
 
     /// Replaces all loaded scenes.
     void Load(std::string_view name);
-    /// Loads all art in the background, then adds the scene to those that are loaded.
+    /// Loads all art in the background, then adds the scene to those that are loaded. From then on only the art that
+    /// is in use stays loaded.
     std::shared_ptr<const SceneLoad> LoadAdditiveAsync(std::string_view name);
     void Unload(std::string_view name);
 

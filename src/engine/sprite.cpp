@@ -73,6 +73,12 @@ void Page::Patch(int x, int y, const platform::Bitmap& patch) {
     ++revision;
 }
 
+void Page::Release() {
+    if (!_texture) return;
+    _texture.reset();
+    ++revision;
+}
+
 unsigned Page::Revision() {
     return revision;
 }

@@ -23,9 +23,11 @@ public:
     void Upload(const platform::Bitmap& pixels);
     /// Replaces the pixels under `patch`, whose top left corner goes to (x, y).
     void Patch(int x, int y, const platform::Bitmap& patch);
+    /// Gives the texture back; the page draws nothing until its next upload.
+    void Release();
     const platform::Texture* GetTexture() const { return _texture.get(); }
 
-    /// Grows with every change to any page, which makes the frame be drawn again.
+    /// Grows with every change to any page, a release included, which makes the frame be drawn again.
     static unsigned Revision();
 
 private:

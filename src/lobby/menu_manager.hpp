@@ -23,6 +23,7 @@ class Localization_CashGames;
 class Localization_FastGamePopupLobby;
 class OfferWithRealCardAnimation;
 class Text;
+class UsesArt;
 class Wheel_Controller;
 
 namespace menu {
@@ -83,6 +84,9 @@ public:
         Canvas* upperPanelCanvas = nullptr;
         Canvas* gameplayCanvas = nullptr;
         Image* screenFadeImage = nullptr;
+        // The art of the two sides, which is loaded while the fade to each runs.
+        UsesArt* lobbyArt = nullptr;
+        UsesArt* tableArt = nullptr;
 
         Localization_CashGames* cashGameLocalization = nullptr;
         Localization_FastGamePopupLobby* fastLobbyLocalization = nullptr;

@@ -19,6 +19,7 @@ Text& BuildMark(Node& body) {
 void BuildVideo(Node& root) {
     Node& screen = kit::Screen(root, "Player", kit::order::kVideo).root;
     screen.SetActive(false);
+    kit::WaitsForArt(screen, {"store"});
     kit::Dimmer(screen, "Backdrop", Color::Hex(0x07090C));
     Node& picture = kit::Plate(screen, "Picture", place::Centre({0, 90}, {1400, 760}), "store/tile_blue").GetNode();
     kit::Rays(picture, place::Centre({0, 0}, {700, 700}), kit::kGold.WithAlpha(0.5F), -40);

@@ -46,8 +46,8 @@ void BuildSplashScene(Node& root) {
 void BuildLanguageScene(Node& root) {
     kit::ClubBackground(root);
     LitLogo(root, 262, 0.78F);
-    auto& bulgarian = LanguageCard(root, "Bulgarian", -270, "kit/flag_bulgarian", "Български", "Играй на български");
-    auto& english = LanguageCard(root, "English", 270, "kit/flag_english", "English", "Play in English");
+    auto& bulgarian = LanguageCard(root, "Bulgarian", -270, "club/flag_bulgarian", "Български", "Играй на български");
+    auto& english = LanguageCard(root, "English", 270, "club/flag_english", "English", "Play in English");
     root.Add<LanguageScene>(
         {.black = &kit::Wash(root, "Black", kBlack), .btnBulgarian = &bulgarian, .btnEnglish = &english});
 }

@@ -144,7 +144,7 @@ TEST_F(Tournaments, TheLeaderboardOpensOnThePlayersOwnRow) {
     };
     harness::GoToTournaments(client);
     for (const auto& [place, skip, firstPlace, reward, mark] :
-         {Case{1, "0", "1", "100000", "tournaments/cup_gold"}, Case{100, "0", "1", "1000", "tournaments/medal"},
+         {Case{1, "0", "1", "100000", "kit/cup_gold"}, Case{100, "0", "1", "1000", "tournaments/medal"},
           Case{300, "0", "1", "0", nullptr}, Case{301, "151", "152", "0", nullptr},
           Case{1000, "850", "851", "0", nullptr}}) {
         SCOPED_TRACE(place);
@@ -292,7 +292,7 @@ TEST_F(Tournaments, TheHistoryFollowsItsReplyAndJoinsNothing) {
     EXPECT_EQ(Player::TextOf("TournamentHistory/Played"), "2 Played Tournaments");
     EXPECT_THAT(Player::Texts("TournamentHistory/List"),
                 ElementsAre("Cup", HasSubstr("70"), "2", "place", "500", "Bare", _, "2500"));
-    EXPECT_EQ(Player::Find("TournamentHistory/Mark").Get<Image>()->sprite, Art("tournaments/cup_silver"));
+    EXPECT_EQ(Player::Find("TournamentHistory/Mark").Get<Image>()->sprite, Art("kit/cup_silver"));
 
     player.Tap("TournamentHistory/Close");
     harness::TapTournament(client, kWeekly);

@@ -8,6 +8,11 @@
 #include "engine/assets.hpp"
 #include "engine/camera.hpp"
 #include "engine/clock.hpp"
+#include "engine/node.hpp"
+#include "engine/particles.hpp"
+#include "engine/scenes.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/view_list.hpp"
 #include "fakes/services.hpp"
 
 namespace orvenda::driver {
@@ -46,12 +51,15 @@ Run::~Run() = default;
 
 void Run::Start() {
     Stop();
+    _artFaults.clear();
+    _artWaits = 0;
     _engine = std::make_unique<Engine>(services, EngineOptions{.assetFolder = ORVENDA_ASSETS_DIR,
                                                                .loadsPictures = _options.isSeen,
                                                                .isDevelopmentBuild = _options.isDevelopmentBuild,
                                                                .randomSeed = _options.seed,
                                                                .wallClock = wallClock});
     if (_options.isSeen) LoadAllArt();
+    _isPreloaded = _options.isSeen;
 }
 
 void Run::Stop() {
@@ -60,11 +68,42 @@ void Run::Stop() {
 
 void Run::Frame() {
     if (beforeFrame) beforeFrame(frameTime);
+    if (_options.isSeen && !onFrameTimed) assets::FinishComingArt();
     const auto start = std::chrono::steady_clock::now();
     _engine->Update(frameTime);
-    if (!onFrameTimed) return;
-    _engine->Render();
-    onFrameTimed(std::chrono::duration<double>{std::chrono::steady_clock::now() - start}.count());
+    _updateSeconds = std::chrono::duration<double>{std::chrono::steady_clock::now() - start}.count();
+    // The first frame has built the first scene, which has asked for the art that it shows.
+    if (std::exchange(_isPreloaded, false)) assets::KeepArtInUse();
+    if (onFrameTimed) {
+        _engine->Render();
+        onFrameTimed(std::chrono::duration<double>{std::chrono::steady_clock::now() - start}.count());
+    }
+    if (_options.checksArtInSight) CheckArtInSight();
+}
+
+void Run::CheckArtInSight() {
+    if (const int waits = assets::ArtWaits(); waits > _artWaits) {
+        _artWaits = waits;
+        const std::scoped_lock lock{_logMutex};
+        _exceptions.emplace_back("a screen waited for its art on the main thread");
+    }
+    if (!_sight) _sight = std::make_unique<ViewList>();
+    _sight->Collect(Scenes::Current().Stage());
+    for (const ViewList::Item& item : _sight->Items()) {
+        const Page* page = nullptr;
+        if (const auto* image = dynamic_cast<const Image*>(item.surface)) {
+            if (image->sprite && image->color.a > 0) page = image->sprite->page.get();
+        } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(item.surface)) {
+            if (particles->setup.sprite) page = particles->setup.sprite->page.get();
+        }
+        if (!page || item.alpha <= 0 || assets::IsShowable(page) || !_artFaults.insert(item.surface).second) continue;
+        std::string path = item.surface->GetNode().name;
+        for (const Node* node = item.surface->GetNode().Parent(); node; node = node->Parent()) {
+            path.insert(0, node->name + "/");
+        }
+        const std::scoped_lock lock{_logMutex};
+        _exceptions.push_back("in sight before its art is loaded: " + path);
+    }
 }
 
 void Run::Wait(double seconds) {

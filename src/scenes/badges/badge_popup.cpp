@@ -60,6 +60,7 @@ BadgePopup& BuildPopup(Node& parent) {
         kit::Label(panel, "WorkedHard", place::TopBand(76, 104, 60), kit::type::kHeading.Size(46).OneLine());
     Text& description = kit::Label(panel, "Description", place::BottomBand(56, 180, 60), kit::type::kBody.OneLine());
     const ButtonRow buttons = BuildButtons(panel);
+    kit::WaitsForArt(root, {"badges", "store"});
 
     const auto ribbon = kit::RibbonBanner(panel, "Ribbon", place::Around(anchor::kTop, {0, -6}, {760, 136}));
     return root.Add<BadgePopup>({.rewardsCountText = shield.count,

@@ -19,7 +19,7 @@ constexpr int kOverallLevels = 6;
 
 void BuildHeader(Node& board) {
     Node& root = board.AddChild("Header", place::TopBand(kHeaderHeight));
-    Image& border = kit::Plate(root, "Border", place::BottomBand(40, -38, kBoardEdge), "lobby/bar_shadow", kClear);
+    Image& border = kit::Plate(root, "Border", place::BottomBand(40, -38, kBoardEdge), "kit/bar_shadow", kClear);
     kit::Panel(root, "Wood", place::Fill(-4), kit::Material::Walnut);
     // The places to which the header draws its pieces lie below the middle, so the middle is raised.
     Node& window = root.AddChild("Window", place::Fill({kBoardEdge, -24, kBoardEdge, 0}));

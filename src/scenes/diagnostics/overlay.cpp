@@ -7,6 +7,7 @@
 #include "engine/canvas.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/uses_art.hpp"
 #include "scenes/diagnostics/widgets.hpp"
 #include "scenes/kit/buttons.hpp"
 #include "scenes/kit/order.hpp"
@@ -57,6 +58,7 @@ HUDDelegate::Entry BuildEntry(Node& centre) {
 
 HUDDelegate& BuildDiagnosticsOverlay(Node& parent) {
     Node& root = kit::Screen(parent, "Diagnostics", kit::order::kDiagnostics).root;
+    root.Add<UsesArt>({.groups = {"diagnostics"}});  // Given back where the overlay is off.
     Node& widgets = root.AddChild("Widgets");
 
     Node& centre = root.AddChild("Menu", kit::Sized(kCentreSize, kCentreSize));

@@ -1,5 +1,6 @@
 #include "scenes/friends/friends_dialog.hpp"
 
+#include "engine/uses_art.hpp"
 #include "lobby/friends_popup.hpp"
 #include "scenes/kit/kit.hpp"
 
@@ -99,6 +100,9 @@ FriendsPopup& BuildFriendsPopup(Node& parent) {
         parent, "FriendsPopup",
         {.size = {1628, 816}, .order = kit::order::kDialogs, .titled = false, .closable = true, .hasFooter = false});
     dialog.panel.anchoredPosition.y = -20;
+    // Only a friends' table needs it.
+    dialog.root.Add<UsesArt>(
+        {.groups = {"friends"}, .canvas = dialog.canvas, .group = dialog.group, .waitsForArt = true});
     const auto ribbon = kit::RibbonBanner(dialog.panel, "Ribbon", place::Around(anchor::kTop, {0, -4}, {640, 124}));
     Node& columns = kit::Row(dialog.body, "Columns", place::BottomBand(kColumnSize.y), 28);
     return dialog.root.Add<FriendsPopup>({.canvasGroup = dialog.group,

@@ -8,6 +8,7 @@
 #include "engine/painter.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout_group.hpp"
+#include "engine/uses_art.hpp"
 
 namespace orvenda::kit {
 namespace {
@@ -66,12 +67,18 @@ Image& FeltBackground(Node& parent) {
 }
 
 Image& ClubBackground(Node& parent) {
-    return parent.AddChild("Background").Add<CoveringImage>({.sprite = Art("kit/club_room"), .raycastTarget = true});
+    return parent.AddChild("Background").Add<CoveringImage>({.sprite = Art("club/club_room"), .raycastTarget = true});
 }
 
 ScreenParts Screen(Node& parent, std::string name, int sortingOrder) {
     Node& root = parent.AddChild(std::move(name));
     return {root, &root.Add<Canvas>(sortingOrder), &root.Add<CanvasGroup>()};
+}
+
+void WaitsForArt(Node& node, std::vector<std::string> groups) {
+    auto* canvas = node.Get<Canvas>();
+    if (!canvas) canvas = &node.Add<Canvas>();
+    node.Add<UsesArt>({.groups = std::move(groups), .canvas = canvas, .waitsForArt = true});
 }
 
 Node& Row(Node& parent, std::string name, const Placement& at, float spacing, Vec2 alignment) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/placement.hpp"
 #include "scenes/kit/type.hpp"
@@ -53,6 +54,9 @@ struct ScreenParts {
 };
 /// A layer as large as its parent, at one of the `order`s.
 ScreenParts Screen(Node& parent, std::string name, int sortingOrder);
+/// For a pop-up that opens by activating `node`, on either side of the lobby and the table, though its art may be given
+/// back on one of them: it shows once its `groups` of art are loaded.
+void WaitsForArt(Node& node, std::vector<std::string> groups);
 
 /// Nodes that line up their active children, which stand at `alignment` in the room that is left.
 Node& Row(Node& parent, std::string name, const Placement& at, float spacing, Vec2 alignment = anchor::kCentre);

@@ -99,7 +99,7 @@ LogoParts Logo(Node& parent, Vec2 point, Vec2 offset, float scale) {
     Node& root = parent.AddChild("Logo", place::Around(point, offset, {960, 600}));
     root.SetScale(scale);
     return {root, &Artwork(root, "Emblem", place::At(anchor::kTop, {}, {570, 380}), "kit/logo_emblem"),
-            &Artwork(root, "Name", place::At(anchor::kBottom, {}, {960, 250}), "kit/logo_name")};
+            &Artwork(root, "Name", place::At(anchor::kBottom, {}, {960, 250}), "club/logo_name")};
 }
 
 }  // namespace orvenda::kit

@@ -18,6 +18,7 @@ constexpr Vec2 kCardSize{300, 380};
 kit::DialogParts BuildScreen(Node& parent, std::string name, Vec2 size) {
     const auto dialog = kit::Dialog(parent, std::move(name), {.size = size, .order = kit::order::kSignIn});
     dialog.backdrop->GetNode().SetActive(false);
+    kit::WaitsForArt(dialog.root, {"cards"});
     kit::ClubBackground(dialog.root).GetNode().SetAsFirstSibling();
     return dialog;
 }

@@ -1,5 +1,6 @@
 #include "scenes/lobby/lobby_scene.hpp"
 
+#include "engine/uses_art.hpp"
 #include "foundation/scene_flow/festivals_manager.hpp"
 #include "localisation/binders/lobby_binders.hpp"
 #include "scenes/badges/badge_popup.hpp"
@@ -18,6 +19,8 @@ static_assert(menu::kUpperPanelRaisedOrder == kit::order::kRaisedUpperBar);
 
 LobbyScene BuildLayers(Node& scene) {
     const auto lobby = kit::Screen(scene, "Lobby", kit::order::kLobby);
+    auto& art = lobby.root.Add<UsesArt>(
+        {.groups = {"badges", "club", "lobby", "store", "tournaments"}, .canvas = lobby.canvas});
     kit::ClubBackground(kit::Screen(lobby.root, "Club", kit::order::kBackdrop).root);
     Node& main = lobby.root.AddChild("Home");
     Node& menuPage = main.AddChild("MenuPage");
@@ -31,7 +34,8 @@ LobbyScene BuildLayers(Node& scene) {
             .menu = {.mainRect = &main,
                      .submenu1CanvasGroup = &menuPage.Add<CanvasGroup>(),
                      .submenu2CanvasGroup = &wheelPage.Add<CanvasGroup>(),
-                     .mainMenuCanvas = lobby.canvas}};
+                     .mainMenuCanvas = lobby.canvas,
+                     .lobbyArt = &art}};
 }
 
 Image& BuildScreenFade(Node& parent) {
@@ -64,6 +68,7 @@ void BuildLobby(Node& root, Canvas& gameplayCanvas) {
     Node& controllers = root.AddChild("LobbyControllers");
     LobbyScene lobby = BuildLayers(root);
     lobby.menu.gameplayCanvas = &gameplayCanvas;
+    lobby.menu.tableArt = gameplayCanvas.GetNode().Get<UsesArt>();
 
     BuildGamePick(lobby);
     BuildCashGames(lobby);

@@ -23,6 +23,7 @@ void BuildRed(LobbyScene& lobby) {
     const auto buy = kit::PositiveButton(dialog.footer, "Buy", kit::Sized(380, 100), "cart");
     dialog.root.Add<Localization_NotEnough>({.txt_title = &title, .txt_buy = buy.label, .txt_free = free.label});
 
+    kit::WaitsForArt(dialog.root, {"store"});
     lobby.popUps.notEnoughRed = &dialog.root;
     lobby.popUps.buyChipsButton = buy.button;
     lobby.popUps.freeChipsButton = free.button;
@@ -54,6 +55,7 @@ void BuildGreen(LobbyScene& lobby) {
                                                   .monthText = &month,
                                                   .greenText = &green,
                                                   .chipsText = &chips});
+    kit::WaitsForArt(dialog.root, {"lobby", "store"});
     lobby.popUps.notEnoughGreen = &dialog.root;
     lobby.popUps.buyChipsGreenButton = buy.button;
     lobby.popUps.exitNotEnoughGreenButton = dialog.close;
@@ -81,6 +83,7 @@ void BuildGold(LobbyScene& lobby) {
              .price = &kit::Label(pack, "Price", place::BottomBand(50, 134), kit::type::kNumber)});
     }
     dialog.root.Add<Localization_NotEnoughGold>(std::move(texts));
+    kit::WaitsForArt(dialog.root, {"store"});
     lobby.popUps.notEnoughGold = &dialog.root;
     lobby.popUps.exitNotEnoughGoldButton = dialog.close;
 }

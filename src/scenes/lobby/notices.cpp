@@ -44,7 +44,7 @@ void BuildWaitingScreen(LobbyScene& lobby) {
     kit::Wash(look, "Shade", kit::kShade.WithAlpha(0.88F));
     kit::Glow(look, place::Centre({}, {620, 620}), kit::kGold.WithAlpha(0.2F));
     kit::Spinner(look, place::Centre({}, {170, 170}));
-    Image& ring = kit::Artwork(look, "Ring", place::Centre({}, {260, 260}), "results/dial_ring");
+    Image& ring = kit::Artwork(look, "Ring", place::Centre({}, {260, 260}), "kit/dial_ring");
     ring.GetNode().Add<WaitingUI>({.circleImage = &ring, .canvasGroup = &ring.GetNode().Add<CanvasGroup>()});
     const auto flag = kit::RibbonBanner(look, "Flag", place::Centre({0, 240}, {820, 132}));
     const auto cancel = kit::QuietButton(look, "Cancel", place::Centre({0, -240}, {340, 100}));

@@ -73,7 +73,7 @@ void BuildSettingsMenu(LobbyScene& lobby) {
     const SidePanel right = BuildPanel(root, "Right", 1);
     const auto badges = BuildLink(right.column, "Badges", "lobby/pick_badges");
     const auto chips = BuildLink(right.column, "Chips", "lobby/pick_chips");
-    const auto shop = BuildLink(right.column, "Shop", "lobby/pick_store");
+    const auto shop = BuildLink(right.column, "Shop", "kit/pick_store");
     const auto support = BuildLink(right.column, "Support", "lobby/pick_support");
 
     root.Add<Localization_MenuSettings>({.txt_language = language.label,
@@ -88,8 +88,8 @@ void BuildSettingsMenu(LobbyScene& lobby) {
                             .backgroundImage = &backdrop,
                             .leftPanelRect = &left.root,
                             .rightPanelRect = &right.root,
-                            .english = BuildFlag(language.root, "English", "kit/flag_english"),
-                            .bulgarian = BuildFlag(language.root, "Bulgarian", "kit/flag_bulgarian"),
+                            .english = BuildFlag(language.root, "English", "club/flag_english"),
+                            .bulgarian = BuildFlag(language.root, "Bulgarian", "club/flag_bulgarian"),
                             .languageStartPosistion = kFlagStart,
                             .languageSecondPosition = kFlagSecond,
                             .logoutButton = logout.button,

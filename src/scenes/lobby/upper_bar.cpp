@@ -64,9 +64,9 @@ void BuildShortcuts(Node& bar, MenuManager::Refs& menu) {
     const auto shortcut = [&row](std::string name, std::string_view art) {
         return kit::ArtButton(row, std::move(name), kit::Sized(102, 102), art).button;
     };
-    menu.upperPanelVIPButton = shortcut("ToVip", "lobby/pick_vip");
-    menu.upperPanelFreeChipsButton = shortcut("ToFreeChips", "lobby/pick_free_chips");
-    menu.upperPanelBuyChips2Button = shortcut("ToStore", "lobby/pick_store");
+    menu.upperPanelVIPButton = shortcut("ToVip", "kit/pick_vip");
+    menu.upperPanelFreeChipsButton = shortcut("ToFreeChips", "kit/pick_free_chips");
+    menu.upperPanelBuyChips2Button = shortcut("ToStore", "kit/pick_store");
     menu.settingsButton = kit::RoundButton(row, "ToSettings", kit::kRoundButtonSize, "gear").button;
 }
 
@@ -76,7 +76,7 @@ void BuildUpperBar(LobbyScene& lobby) {
     const auto layer = kit::Screen(lobby.overlays, "UpperBar", kit::order::kUpperBar);
     layer.root.Place(place::TopBand(kUpperBarHeight));
     layer.canvas->SetEnabled(false);
-    Image& line = kit::Plate(layer.root, "Line", place::BottomBand(40, -32), "lobby/bar_shadow");
+    Image& line = kit::Plate(layer.root, "Line", place::BottomBand(40, -32), "kit/bar_shadow");
     kit::Plate(layer.root, "Wood", place::Fill({0, 0, 0, -10}), "kit/top_bar").raycastTarget = true;
     Node& bar = layer.root.AddChild("Items", place::Fill({0, 0, 0, 10}));
 

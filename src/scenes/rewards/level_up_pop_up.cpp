@@ -84,6 +84,7 @@ void BuildLevelUpPopUp(LobbyScene& lobby) {
     const auto screen = kit::Screen(lobby.overlays, "LevelUp", kit::order::kRewards);
     Node& root = screen.root;
     root.SetActive(false);
+    kit::WaitsForArt(root, {"results", "store"});
     kit::Dimmer(root);
     // The upper bar is raised to be seen, not to be used.
     kit::Screen(root, "Shield", kit::order::kFlights)

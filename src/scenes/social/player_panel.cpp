@@ -120,6 +120,7 @@ void BuildPlayerPanel(Node& parent) {
     Button& backdropButton = kit::TapArea(root.AddChild("Backdrop"));
 
     Node& panel = root.AddChild("Panel", {anchor::kBottomLeft, anchor::kTopLeft, anchor::kLeft, {}, {kPanelWidth, 0}});
+    kit::WaitsForArt(panel, {"badges", "cards", "social", "table"});
     kit::Shadow(panel);
     kit::Panel(panel, "Plate", place::Fill({-40, -40, 0, -40}), kit::Material::Walnut).raycastTarget = true;
     Node& content = panel.AddChild("Content", place::Centre({-4, 0}, kContentSize));

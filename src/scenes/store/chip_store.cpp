@@ -166,7 +166,7 @@ void BuildTabs(Store& store) {
     };
     store.texts.txt_tab_redChips = add(BuyChips::kRedTab, "Red", "kit/chip_red_small");
     store.texts.txt_tab_goldChips = add(BuyChips::kGoldTab, "Gold", "kit/chip_gold_small");
-    add(BuyChips::kVipTab, "Vip", "lobby/pick_vip")->SetText("VIP");
+    add(BuyChips::kVipTab, "Vip", "kit/pick_vip")->SetText("VIP");
 }
 
 Node& BuildPage(Store& store, BuyChips::Tab index, std::string name) {

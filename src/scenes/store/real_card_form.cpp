@@ -71,6 +71,7 @@ struct Notice {
 
 Notice BuildNotice(Node& parent, std::string name) {
     const auto dialog = PopUpDialog(parent, std::move(name), {.size = {1040, 660}, .titled = false});
+    kit::WaitsForArt(dialog.root, {"store"});
     Node& picture = dialog.body.AddChild("Picture", place::TopBand(220, 4));
     return {dialog, picture,
             &kit::Label(dialog.body, "Message", place::Fill({10, 230, 10, 10}), kit::type::kBody.Size(42))};
@@ -115,6 +116,7 @@ void BuildNotices(Node& parent, Form::Refs& refs, RealCardOfferTexts& texts) {
 void BuildRealCardForm(LobbyScene& lobby) {
     const auto dialog =
         PopUpDialog(lobby.overlays, "RealCardForm", {.size = {1700, 830}, .order = kit::order::kDialogs});
+    kit::WaitsForArt(dialog.root, {"store"});
     Node& gift = dialog.body.AddChild("Gift", place::At(anchor::kLeft, {0, -40}, {410, 410}));
     kit::Glow(gift, kit::Sized(520, 440), kit::kGold.WithAlpha(0.3F));
     kit::Rays(gift, place::Fill(-10), kit::kGold.WithAlpha(0.4F));

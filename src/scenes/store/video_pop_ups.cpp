@@ -30,6 +30,7 @@ void BuildFastGame(LobbyScene& lobby) {
     const auto watch = kit::PositiveButton(dialog.footer, "Watch", kit::Sized(440, 100), "video");
     lobby.menu.fastLobbyLocalization = &dialog.root.Add<Localization_FastGamePopupLobby>(
         {.titleText = dialog.title, .descriptionText = &description, .watchText = watch.label});
+    kit::WaitsForArt(dialog.root, {"lobby"});
     dialog.root.Add<FastGamePopup>({.frame = {&dialog.panel, dialog.backdrop, dialog.close},
                                     .timer = &pill,
                                     .timerText = &time,
@@ -44,6 +45,7 @@ void BuildNoAds(Node& parent) {
     kit::Artwork(dialog.body, "Picture", place::At(anchor::kTop, {0, -4}, {360, 285}), "store/rewarded_video");
     Text& message = kit::Label(dialog.body, "Message", place::BottomBand(170, 10, 20), kit::type::kBody.Size(44));
     dialog.root.Add<Localization_NoAdsAvailable>({.descriptionText = &message});
+    kit::WaitsForArt(dialog.root, {"store"});
     dialog.root.Add<NoAdsPopup>({&dialog.panel, dialog.backdrop, dialog.close});
 }
 

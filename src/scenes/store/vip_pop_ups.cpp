@@ -33,6 +33,7 @@ Node& BuildRequired(Node& parent) {
     dialog.root.Add<Localization_VIP_Required>(
         {.txt_text = &AddMessage(dialog), .txt_button1 = info.label, .txt_button2 = buy.label});
     dialog.root.Add<VIPRequired>({.closeButton = dialog.close, .buyButton = buy.button, .infoButton = info.button});
+    kit::WaitsForArt(dialog.root, {"store"});
     return dialog.root;
 }
 
@@ -46,6 +47,7 @@ Node& BuildExpired(Node& parent) {
     const auto buy = kit::PositiveButton(dialog.footer, "Buy", kit::Sized(420, 100), "cart");
     dialog.root.Add<Localization_VIP_Expired>({.txt_text = &AddMessage(dialog), .txt_button = buy.label});
     dialog.root.Add<VIPExpired>({.closeButton = dialog.close, .buyButton = buy.button});
+    kit::WaitsForArt(dialog.root, {"store"});
     return dialog.root;
 }
 
@@ -70,6 +72,7 @@ Node& BuildInfo(Node& parent) {
                                             .txt_text_6 = benefit("video"),
                                             .txt_text_7 = benefit("star")});
     dialog.root.Add<VIPInfo>({.closeButton = dialog.close, .buyButton = buy.button});
+    kit::WaitsForArt(dialog.root, {"store"});
     return dialog.root;
 }
 
@@ -87,6 +90,7 @@ Node& BuildBuy(Node& parent) {
     dialog.root.Add<Localization_VIP_Buy>(
         {.txt_flag = dialog.title, .txt_week = periods[0], .txt_month = periods[1], .txt_year = periods[2]});
     dialog.root.Add<VIPBuy>(refs);
+    kit::WaitsForArt(dialog.root, {"store"});
     return dialog.root;
 }
 
@@ -110,6 +114,7 @@ Node& BuildEditName(Node& parent) {
                                   .closeButton = dialog.close,
                                   .incorrectText = &error,
                                   .warningImage = &warning});
+    kit::WaitsForArt(dialog.root, {"store"});
     return dialog.root;
 }
 

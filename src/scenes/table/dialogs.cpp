@@ -21,7 +21,7 @@ WaitingForPlayers& BuildWaitingPanel(Node& parent) {
     const auto flag = kit::RibbonBanner(panel, "Flag", place::Around(anchor::kTop, {0, -12}, {860, 124}));
 
     Node& dial = kit::Artwork(panel, "Dial", place::Centre({0, 62}, {236, 236}), "results/dial").GetNode();
-    Image& ring = kit::Artwork(dial, "Ring", place::Fill(), "results/dial_ring");
+    Image& ring = kit::Artwork(dial, "Ring", place::Fill(), "kit/dial_ring");
     ring.fill = Image::Fill::Clockwise;
     Text& count = kit::Label(dial, "Count", kit::Share(0.56F), kit::type::kNumber.Size(88));
 
@@ -56,7 +56,7 @@ FastGameEnd& BuildFastGameEnd(Node& parent) {
     const auto dialog =
         kit::Dialog(parent, "FastGameEnd", {.size = {1000, 640}, .order = kit::order::kTableDialogs, .titled = false});
     kit::Glow(dialog.body, place::Around(anchor::kTop, {0, -110}, {520, 320}), kit::kGold.WithAlpha(0.3F));
-    kit::Artwork(dialog.body, "Picture", place::At(anchor::kTop, {0, 0}, {300, 230}), "lobby/pick_fast");
+    kit::Artwork(dialog.body, "Picture", place::At(anchor::kTop, {0, 0}, {300, 230}), "kit/pick_fast");
     Text& description =
         kit::Label(dialog.body, "Description", place::Fill({20, 236, 20, 10}), kit::type::kBody.Size(42));
     const auto ok = kit::PrimaryButton(dialog.footer, "OK");

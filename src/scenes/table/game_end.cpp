@@ -81,7 +81,7 @@ void BuildPoints(Node& parent, GameEnd::Layout& layout, Color tint) {
     Node& page = *layout.points.rect;
 
     Node& tournament = page.AddChild("Tournament", place::Centre({-GameEnd::kLoneExpShift, 0}, {}));
-    kit::Artwork(tournament, "Sign", kPicture, "tournaments/cup_gold");
+    kit::Artwork(tournament, "Sign", kPicture, "kit/cup_gold");
     layout.tourPointsGameobject = &tournament;
     layout.pointsText = &BuildFigure(tournament, "Figure", 0, tint);
 
@@ -187,7 +187,7 @@ struct OfferParts {
 OfferParts BuildOffer(Node& window, std::string name) {
     const GameEnd::Page page = BuildPage(window, std::move(name));
     Node& dial = kit::Artwork(*page.rect, "Dial", place::Centre({0, -4}, {196, 196}), "results/dial").GetNode();
-    Image& ring = kit::Artwork(dial, "Ring", place::Fill(), "results/dial_ring");
+    Image& ring = kit::Artwork(dial, "Ring", place::Fill(), "kit/dial_ring");
     ring.fill = Image::Fill::Clockwise;
     Text& seconds = kit::Label(dial, "Seconds", kit::Share(0.56F), kit::type::kNumber.Size(76));
     const auto yes = kit::PositiveButton(*page.rect, "Yes", place::Centre({-190, -190}, {340, 108}));

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/uses_art.hpp"
 #include "scenes/friends/friends_dialog.hpp"
 #include "scenes/kit/kit.hpp"
 #include "scenes/social/table_social.hpp"
@@ -50,6 +51,7 @@ std::vector<BotAvatars::Look> BotLooks() {
 Canvas& BuildTable(Node& parent) {
     const auto screen = kit::Screen(parent, "Table", kit::order::kTable);
     screen.canvas->SetEnabled(false);
+    screen.root.Add<UsesArt>({.groups = {"cards", "results", "social", "table"}, .canvas = screen.canvas});
     Node& game = screen.root.AddChild("Game");  // Moves aside for the settings and the sheets.
 
     Image& logo = BuildCloth(game);

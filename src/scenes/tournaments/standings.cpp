@@ -12,9 +12,9 @@ constexpr Insets kListMargin{20, 18, 12, 18};
 constexpr float kScrollUpRoom = 112;
 
 PlaceMarks Marks() {
-    return {.podium = {{{Art("tournaments/cup_gold"), Color::Hex(0xFFD45E)},
-                        {Art("tournaments/cup_silver"), Color::Hex(0xD9E2F0)},
-                        {Art("tournaments/cup_bronze"), Color::Hex(0xF0A56B)}}},
+    return {.podium = {{{Art("kit/cup_gold"), Color::Hex(0xFFD45E)},
+                        {Art("kit/cup_silver"), Color::Hex(0xD9E2F0)},
+                        {Art("kit/cup_bronze"), Color::Hex(0xF0A56B)}}},
             .other = {Art("tournaments/medal"), kit::kGain}};
 }
 

@@ -44,7 +44,7 @@ TournamentGameList& BuildTournamentGameList(Node& parent) {
     Node& side = kit::Column(dialog.body, "Standing", place::At(anchor::kLeft, {}, {kSideWidth, 786}), 22);
     const auto timeLeft = TimeLeft(side, kit::Sized(kSideWidth, 120));
     const Figure score = BuildFigure(side, "Score", "kit/level_star");
-    const Figure position = BuildFigure(side, "Position", "tournaments/cup_gold");
+    const Figure position = BuildFigure(side, "Position", "kit/cup_gold");
     const Figure reward = BuildFigure(side, "Reward", "kit/chip_red");
 
     Node& tabs = dialog.body.AddChild("Tabs", place::Fill({kSideWidth + 44, 0, 0, 0}));
