@@ -36,8 +36,8 @@ struct Store {
 OfferWithRealCardAnimation& AddRealCardOffer(Store& store, const PackTile& tile, std::string id, Text*& playingCards,
                                              Text*& bonus) {
     tile.window.Add<Mask>();
+    // After the price button, which its shipping badge rises past.
     const PackLook offer = BuildPackLook(tile.window, "RealCard", "store/real_card_gift");
-    offer.root.SetSiblingIndex(tile.look.root.SiblingIndex());
     offer.root.SetActive(false);
     playingCards = &Headline(offer.headline.face);
     playingCards->style.lineSpacing = 0.85F;

@@ -55,11 +55,12 @@ PackTile BuildPackTile(Node& parent, std::string name, Vec2 position, float widt
     const auto tile = kit::ArtButton(parent, std::move(name), place::Centre(position, {width, kPackTileHeight}), cloth);
     Node& window = tile.content.AddChild("Window", place::Fill(kFrameWidth));
     kit::Rays(window, place::Centre({0, -10}, {width - 16, width - 16}), kit::kGold.WithAlpha(0.4F), -8);
+    const PackLook look = BuildPackLook(window, "Look", art);
 
     const PackPart priceButton = SpringingPart(window, "PriceButton", place::BottomBand(100, 24, 30), kPriceBand);
     kit::Plate(priceButton.face, "Plate", place::Fill(), "kit/button_positive");
     Text& price = kit::Label(priceButton.face, "Price", place::Fill({20, 6, 20, 14}), kit::type::kNumber.Size(48));
-    return {tile.button, tile.face, window, BuildPackLook(window, "Look", art), priceButton, &price};
+    return {tile.button, tile.face, window, look, priceButton, &price};
 }
 
 Vec2 TilePosition(std::size_t index, std::size_t count, float pitch) {

@@ -33,8 +33,8 @@ struct PackLook {
 struct PackTile {
     Button* button;  ///< The whole tile.
     Image* background;
-    Node& window;   ///< Inside the tile's frame.
-    PackLook look;  ///< Over the price button, which nothing of it must pass behind.
+    Node& window;  ///< Inside the tile's frame.
+    PackLook look;
     PackPart priceButton;
     Text* price;
 };
@@ -42,6 +42,7 @@ struct PackTile {
 /// `cloth` is a "store/tile_..." picture, and `art` that of the pack.
 PackTile BuildPackTile(Node& parent, std::string name, Vec2 position, float width, std::string_view cloth,
                        std::string_view art);
+/// A look for a tile's window. One made after the tile, as a second look, lies over the price button.
 PackLook BuildPackLook(Node& window, std::string name, std::string_view art);
 /// Moves the place where `part` rests, which must be of a fixed height.
 void Rest(const PackPart& part, const Placement& place);
