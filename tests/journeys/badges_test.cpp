@@ -1,6 +1,9 @@
 #include "tournaments/badges/badges.hpp"
 
+#include <algorithm>
+
 #include "engine/assets.hpp"
+#include "engine/tween.hpp"
 #include "foundation/account.hpp"
 #include "harness/badge_steps.hpp"
 #include "harness/lobby_steps.hpp"
@@ -172,6 +175,35 @@ TEST_F(Badging, SeveralBadgesAndTheOverallLevelAreClaimed) {
     harness::Navigate(client, "Badges/Back");
     harness::EnterRoom(client, "micro");
     player.WaitFor("BottomSeat/Honours");
+}
+
+// Back stays off until every reward is claimed, so the row that the screen waits for shows where to tap.
+TEST_F(Badging, OnlyTheRowThatTheScreenWaitsForBeckonsToItsClaimButton) {
+    harness::SignIn(client);
+    Earn({"vardumel", "hasher"});
+    LeavePopup();
+    const auto swing = [this](const std::string& id) {
+        const Node& button = Player::Find("Board/" + id + "/Claim");
+        float least = button.scale.x;
+        float most = least;
+        for (int frame = 0; frame < 90; ++frame) {
+            run.Frame();
+            least = std::min(least, button.scale.x);
+            most = std::max(most, button.scale.x);
+        }
+        return most - least;
+    };
+    run.Wait(2);
+    EXPECT_FALSE(Player::CanTap("Badges/Back"));
+    EXPECT_GT(swing("vardumel"), 0.05F);
+    EXPECT_EQ(swing("hasher"), 0);
+
+    harness::ClaimBadge(client, "vardumel");
+    ASSERT_TRUE(run.WaitUntil([] { return !tween::IsTweening(Content()) && Content().anchoredPosition.y > 0; }, 10));
+    EXPECT_GT(swing("hasher"), 0.05F);
+    harness::ClaimBadge(client, "hasher");
+    AwaitClaimsEnd();
+    ExpectServersChips();
 }
 
 TEST_F(Badging, ARowClaimedAgainWaitsForItsButtonWithItsChipsAtRest) {

@@ -49,6 +49,9 @@ BadgePopup& BuildPopup(Node& parent) {
     Node& root = parent.AddChild("BadgePopup");
     // Under another pop-up it may outlast the background.
     root.Add<Hit_Zone>();
+    // The background clears before the pop-up has faded away; this shade goes with the pop-up, so that it never stands
+    // undimmed over the screen that opens beneath it.
+    kit::Dimmer(root, "Shade");
     Node& panel = kit::RaisedPanel(root, "Panel", place::Centre({0, -50}, {1160, 820}));
     CanvasGroup& group = root.Add<CanvasGroup>();
 

@@ -9,20 +9,32 @@ namespace {
 
 constexpr Vec2 kPanelSize{620, 800};
 constexpr float kRowWidth = 470;
+constexpr float kRowHeight = 136;
+constexpr float kRowSpacing = 26;
+constexpr Vec2 kFlagSize{138, 92};
 constexpr Vec2 kFlagStart{146, 0};
-constexpr Vec2 kFlagSecond{390, 0};  ///< Out past the frame, like a bookmark.
+/// The open picker drops the other flag under the current one, over the row below, as a list of its own.
+constexpr Vec2 kFlagSecond{146, -kFlagSize.y - 32};
 
 struct SidePanel {
     Node& root;
     Node& column;
 };
 
+constexpr float kDividerHeight = 24;
+constexpr float kLogoutHeight = 110;
+/// The left column is as high as its rows, and lines them up from its top, so that the language row's place in it
+/// is known.
+constexpr float kLeftColumnHeight = 3 * kRowHeight + kDividerHeight + kLogoutHeight + 4 * kRowSpacing;
+
 /// `side` is -1 for the left panel and 1 for the right. Its frame runs out past the screen's edge.
-SidePanel BuildPanel(Node& parent, std::string name, float side) {
+SidePanel BuildPanel(Node& parent, std::string name, float side, float columnHeight = 700,
+                     Vec2 alignment = anchor::kCentre) {
     const Vec2 edge{0.5F + side / 2, 0.5F};
     Node& root = parent.AddChild(std::move(name), place::At(edge, {side * kPanelSize.x, -40}, kPanelSize));
     kit::RaisedPanel(root, "Panel", place::Centre({side * 70, 0}, {kPanelSize.x + 60, kPanelSize.y}));
-    return {root, kit::Column(root, "Column", place::Centre({side * 34, 0}, {kRowWidth, 700}), 26)};
+    const Placement column = place::Centre({side * 34, 0}, {kRowWidth, columnHeight});
+    return {root, kit::Column(root, "Column", column, kRowSpacing, alignment)};
 }
 
 struct SettingRow {
@@ -30,8 +42,9 @@ struct SettingRow {
     Text* label;
 };
 
-SettingRow BuildRow(Node& column, std::string name, std::string_view icon) {
-    Node& root = kit::Panel(column, std::move(name), kit::Sized(kRowWidth, 136), kit::Material::Well).GetNode();
+SettingRow BuildRow(Node& column, std::string name, std::string_view icon,
+                    const Placement& at = kit::Sized(kRowWidth, kRowHeight)) {
+    Node& root = kit::Panel(column, std::move(name), at, kit::Material::Well).GetNode();
     kit::Icon(root, "Icon", place::At(anchor::kLeft, {24, 0}, {56, 56}), icon, kit::kBrass);
     return {root, &kit::Label(root, "Label", place::At(anchor::kLeft, {98, 0}, {196, 60}),
                               kit::type::kBody.Size(40).Left().OneLine())};
@@ -43,9 +56,20 @@ Text* BuildAudioRow(Node& column, std::string name, std::string_view icon, Audio
     return row.label;
 }
 
-MenuSettings::LanguageButton BuildFlag(Node& row, std::string name, std::string_view art) {
-    const auto flag = kit::ArtButton(row, std::move(name), place::Centre(kFlagStart, {138, 92}), art);
+/// A flag on a walnut tray that floats on its own shadow, so that the open picker reads as a list over the panel.
+MenuSettings::LanguageButton BuildFlag(Node& picker, std::string name, std::string_view art) {
+    const auto flag = kit::ArtButton(picker, std::move(name), place::Centre(kFlagStart, kFlagSize), art);
+    kit::Shadow(flag.root, 0.5F).GetNode().SetSiblingIndex(0);
+    kit::Panel(flag.root, "Tray", place::Fill(-10), kit::Material::Walnut).GetNode().SetSiblingIndex(1);
     return {flag.button, &flag.root.Add<CanvasGroup>()};
+}
+
+/// The language row stands over the left column rather than in it, and comes after it, so that the open picker lies
+/// over the rows below. The column keeps the row's room at its top.
+SettingRow BuildLanguageRow(const SidePanel& left) {
+    left.column.AddChild("LanguageRoom", kit::Sized(kRowWidth, kRowHeight)).SetSiblingIndex(0);
+    const Vec2 middle = left.column.anchoredPosition + Vec2{0, (kLeftColumnHeight - kRowHeight) / 2};
+    return BuildRow(left.root, "Language", "globe", place::Centre(middle, {kRowWidth, kRowHeight}));
 }
 
 kit::ButtonParts BuildLink(Node& column, std::string name, std::string_view art) {
@@ -63,12 +87,12 @@ void BuildSettingsMenu(LobbyScene& lobby) {
     root.SetActive(false);
     Image& backdrop = kit::Wash(root, "Backdrop", kClear);
 
-    const SidePanel left = BuildPanel(root, "Left", -1);
-    const SettingRow language = BuildRow(left.column, "Language", "globe");
+    const SidePanel left = BuildPanel(root, "Left", -1, kLeftColumnHeight, anchor::kTop);
     Text* sound = BuildAudioRow(left.column, "Sound", "sound", AudioSwitch::AudioType::Sound);
     Text* music = BuildAudioRow(left.column, "Music", "music", AudioSwitch::AudioType::Music);
-    kit::Divider(left.column, kit::Sized(kRowWidth, 24));
-    const auto logout = kit::DangerButton(left.column, "Logout", kit::Sized(kRowWidth, 110), "exit");
+    kit::Divider(left.column, kit::Sized(kRowWidth, kDividerHeight));
+    const auto logout = kit::DangerButton(left.column, "Logout", kit::Sized(kRowWidth, kLogoutHeight), "exit");
+    const SettingRow language = BuildLanguageRow(left);
 
     const SidePanel right = BuildPanel(root, "Right", 1);
     const auto badges = BuildLink(right.column, "Badges", "lobby/pick_badges");

@@ -36,25 +36,25 @@ struct Store {
 OfferWithRealCardAnimation& AddRealCardOffer(Store& store, const PackTile& tile, std::string id, Text*& playingCards,
                                              Text*& bonus) {
     tile.window.Add<Mask>();
+    // After the price button, which its shipping badge rises past.
     const PackLook offer = BuildPackLook(tile.window, "RealCard", "store/real_card_gift");
-    offer.root.SetSiblingIndex(tile.look.root.SiblingIndex());
     offer.root.SetActive(false);
-    playingCards = &Headline(offer.headline);
+    playingCards = &Headline(offer.headline.face);
     playingCards->style.lineSpacing = 0.85F;
     bonus = &GoldTag(offer.tag, kit::Sized(230, 60));
-    kit::Artwork(offer.corner, "Shipping", place::At(anchor::kBottomRight, {-6, 4}, {170, 104}), "store/shipping");
+    kit::Artwork(offer.corner.face, "Shipping", place::At(anchor::kBottomRight, {-6, 4}, {170, 104}), "store/shipping");
 
     return store.root.Add<OfferWithRealCardAnimation>({.defaultLayoutGameobject = &tile.look.root,
-                                                       .ribbonRedRect = &tile.look.headline,
+                                                       .ribbonRedRect = &tile.look.headline.rect,
                                                        .ribbonYellowRect = &tile.look.tag,
-                                                       .panelImageRect = &tile.look.picture,
-                                                       .bonusRect = &tile.look.corner,
-                                                       .buyButtonRect = &tile.priceButton,
+                                                       .panelImageRect = &tile.look.picture.rect,
+                                                       .bonusRect = &tile.look.corner.rect,
+                                                       .buyButtonRect = &tile.priceButton.rect,
                                                        .offerLayoutGameobject = &offer.root,
-                                                       .offerRibbonRedRect = &offer.headline,
+                                                       .offerRibbonRedRect = &offer.headline.rect,
                                                        .offerRibbonYellowRect = &offer.tag,
-                                                       .offerImageRect = &offer.picture,
-                                                       .offerShippingRect = &offer.corner,
+                                                       .offerImageRect = &offer.picture.rect,
+                                                       .offerShippingRect = &offer.corner.rect,
                                                        .animationId = std::move(id)});
 }
 
@@ -66,7 +66,7 @@ struct Ribbon {
 
 /// A red pack's count with a gold tag under it. It hangs from the headline, so that the two are switched as one.
 Ribbon BuildRibbon(const PackTile& tile, std::string name, float tagWidth) {
-    Node& root = tile.look.headline.AddChild(std::move(name));
+    Node& root = tile.look.headline.face.AddChild(std::move(name));
     root.SetActive(false);
     return {root, &HeadlineAmount(root, kit::Chip::Red),
             &GoldTag(root, place::Around(anchor::kBottom, {0, -18}, {tagWidth, 60}))};
@@ -113,8 +113,8 @@ void BuildGoldPacks(Store& store, Node& page) {
         const PackTile tile =
             BuildPackTile(page, fmt::format("Pack{}", i + 1), TilePosition(i, kGoldInPacks.size(), kWideTilePitch),
                           kWideTileWidth, "store/tile_blue", fmt::format("store/pack_gold_{}", i + 1));
-        tile.look.picture.Parent()->Place(place::Centre({0, 6}, {408, 323}));
-        HeadlineAmount(tile.look.headline, kit::Chip::Gold).SetNumber(kGoldInPacks[i]);
+        Rest(tile.look.picture, place::Centre({0, 6}, {408, 323}));
+        HeadlineAmount(tile.look.headline.face, kit::Chip::Gold).SetNumber(kGoldInPacks[i]);
         store.refs.gold.buttons[i] = tile.button;
         store.refs.gold.prices[i] = tile.price;
 

@@ -13,13 +13,21 @@ inline constexpr float kPackTileHeight = 610;
 /// The gold in the three gold packs, which is also what comes with the three VIP packs.
 inline constexpr std::array kGoldInPacks{30, 110, 500};
 
+/// A part of a tile that an animation drops in from a few of its own heights away. Its rectangle is a short band
+/// across the middle of its place, so that the drop stays inside the tile and the part is seen in every frame of it;
+/// what it shows goes on `face`, which fills the place.
+struct PackPart {
+    Node& rect;
+    Node& face;
+};
+
 /// What a tile shows. Each part rests at anchored position (0, 0), for an animation to move.
 struct PackLook {
     Node& root;
-    Node& headline;  ///< A red band.
-    Node& tag;       ///< Room for a `GoldTag` under it.
-    Node& picture;
-    Node& corner;  ///< Room for a `Seal` or a badge on the picture.
+    PackPart headline;  ///< A red band.
+    Node& tag;          ///< Room for a `GoldTag` under it.
+    PackPart picture;
+    PackPart corner;  ///< Room for a `Seal` or a badge on the picture.
 };
 
 struct PackTile {
@@ -27,14 +35,17 @@ struct PackTile {
     Image* background;
     Node& window;  ///< Inside the tile's frame.
     PackLook look;
-    Node& priceButton;
+    PackPart priceButton;
     Text* price;
 };
 
 /// `cloth` is a "store/tile_..." picture, and `art` that of the pack.
 PackTile BuildPackTile(Node& parent, std::string name, Vec2 position, float width, std::string_view cloth,
                        std::string_view art);
+/// A look for a tile's window. One made after the tile, as a second look, lies over the price button.
 PackLook BuildPackLook(Node& window, std::string name, std::string_view art);
+/// Moves the place where `part` rests, which must be of a fixed height.
+void Rest(const PackPart& part, const Placement& place);
 
 /// The middle of tile `index` of `count` that stand `pitch` apart.
 Vec2 TilePosition(std::size_t index, std::size_t count, float pitch);

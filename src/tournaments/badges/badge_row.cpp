@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kPanelLiftTime = 0.5F;
 constexpr float kRequirementReturnTime = 1;
+constexpr float kBeckonScale = 1.08F;
+constexpr float kBeckonTime = 0.45F;
 
 void ShowReward(const BadgeRow::RewardLabel& label, int amount) {
     if (amount != 0) {
@@ -137,7 +139,14 @@ void BadgeRow::InitializeClaim(const BadgeRewardData& data) {
 }
 
 Routine BadgeRow::claim() {
+    // Nothing else of the screen answers while a claim waits, Back included: the button that it waits for beckons.
+    if (!_claimed) {
+        tween::Scale(_refs.claimButton->GetNode(), kBeckonScale, kBeckonTime)
+            .Ease(ease::InOutSine)
+            .Loops(kForever, Loop::Yoyo);
+    }
     co_await Until{[this] { return _claimed; }};
+    StopBeckoning();
     ShowClaimedProgress();
     co_await _refs.claim->ShowReward();
     PutInSlot(*_badges.back());
@@ -163,7 +172,14 @@ Routine BadgeRow::moveBadgesUp() const {
     co_await tween::AnchoredY(*_refs.lockedRectTransform, kPanelLift, kPanelLiftTime);
 }
 
+void BadgeRow::StopBeckoning() const {
+    Node& button = _refs.claimButton->GetNode();
+    tween::Kill(button);
+    button.SetScale(1);
+}
+
 void BadgeRow::EndClaim() {
+    StopBeckoning();
     _claimData.owed.Pay();
     _refs.claim->Dismiss();
     _refs.requirement->SetShown(true);

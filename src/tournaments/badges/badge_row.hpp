@@ -93,6 +93,7 @@ private:
     Node& SlotOf(int level) const;
     void PlacePanels(float y) const;
     void ShowClaimedProgress();
+    void StopBeckoning() const;
     Routine moveBadgesUp() const;
 
     Refs _refs;

@@ -28,7 +28,8 @@ void Claims(Visit& visit) {
     harness::SignIn(visit);
     ShootAfter(visit, 1.5, "badges-popup");
     visit.player.Tap("BadgePopup/Claim");
-    ShootAfter(visit, 2.6, "badges-claim");
+    ShootAfter(visit, 0.8, "badges-popup-leaving");
+    ShootAfter(visit, 1.8, "badges-claim");
     harness::ClaimBadge(visit, "vardumel");
     ShootAfter(visit, 0.6, "badges-claim-swell");
     ShootAfter(visit, 0.3, "badges-claim-flight");

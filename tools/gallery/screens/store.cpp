@@ -87,7 +87,10 @@ void RealCards(Visit& visit) {
     visit.server.config.realCardOffer = true;
     harness::SignIn(visit);
     Navigate(visit, "ToStore");
-    ShootAfter(visit, 2.6, "real-card-offer");
+    // The first pack takes turns between its own look and the real cards': a few frames into each turn.
+    ShootAfter(visit, 1.38, "real-card-offer-turning");
+    ShootAfter(visit, 1.22, "real-card-offer");
+    ShootAfter(visit, 2.78, "real-card-offer-turning-back");
     TapAndShoot(visit, "VipTab", "real-card-vip-offer");
     PopUps::OpenRealCardSubmitForm();
     ShootAfter(visit, 0.4, "real-card-form");
