@@ -1,6 +1,7 @@
 #include "engine/batcher.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/camera.hpp"
@@ -19,6 +20,50 @@ int CellAt(float share, int count) {
     return std::min(static_cast<int>(Clamp01(share) * static_cast<float>(count)), count - 1);
 }
 
+/// Pixels added all round a polygon's bounds, for the rasteriser's rounding.
+constexpr int kBoundsMargin = 1;
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
+    hash = (hash ^ value) * 0x9E3779B97F4A7C15ULL;
+    return hash ^ (hash >> 29);
+}
+
+std::uint64_t Word(float low, float high) {
+    std::uint32_t a = 0, b = 0;
+    std::memcpy(&a, &low, sizeof a);
+    std::memcpy(&b, &high, sizeof b);
+    return a | (std::uint64_t{b} << 32);
+}
+
+/// Stands for all that a polygon draws.
+std::uint64_t KeyOf(const Page* page, bool additive, std::span<const platform::Vertex> vertices) {
+    std::uint64_t hash = Mix(reinterpret_cast<std::uintptr_t>(page), additive ? 1 : 2);
+    for (const platform::Vertex& vertex : vertices) {
+        std::uint32_t colour = 0;
+        std::memcpy(&colour, &vertex.r, sizeof colour);
+        hash = Mix(Mix(Mix(hash, Word(vertex.x, vertex.y)), Word(vertex.u, vertex.v)), colour);
+    }
+    return hash;
+}
+
+platform::PixelRect BoundsOf(std::span<const platform::Vertex> vertices) {
+    float left = vertices[0].x, right = left, top = vertices[0].y, bottom = top;
+    for (const platform::Vertex& vertex : vertices) {
+        left = std::min(left, vertex.x);
+        right = std::max(right, vertex.x);
+        top = std::min(top, vertex.y);
+        bottom = std::max(bottom, vertex.y);
+    }
+    const int x = static_cast<int>(std::floor(left)) - kBoundsMargin;
+    const int y = static_cast<int>(std::floor(top)) - kBoundsMargin;
+    return {x, y, static_cast<int>(std::ceil(right)) + kBoundsMargin - x,
+            static_cast<int>(std::ceil(bottom)) + kBoundsMargin - y};
+}
+
+bool Overlap(const platform::PixelRect& a, const platform::PixelRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 template <class T>
 bool HaveSameBytes(const std::vector<T>& a, const std::vector<T>& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
@@ -33,9 +78,11 @@ Batcher::Batcher() {
 void Batcher::Begin() {
     std::swap(_picture, _last);
     _picture.count = 0;
+    _picture.shapes.clear();
     _topBatch = {};
     _toScreen = Camera::CanvasToScreen();
     _screen = Camera::ScreenSize();
+    _picture.screen = _screen;
 }
 
 void Batcher::Add(const Page* page, bool additive, std::span<const Corner> corners) {
@@ -55,11 +102,18 @@ void Batcher::Add(const Page* page, bool additive, std::span<const Corner> corne
     for (const auto& [position, uv, color] : corners) {
         const Vec2 at = _toScreen(position);
         batch.vertices.push_back(
-            {at.x, at.y, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a), uv.x, uv.y});
+            {at.x, at.y, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a), Clamp01(uv.x),
+             Clamp01(uv.y)});  // The window refuses a whole draw call for one coordinate that rounding pushed out.
     }
+    const auto firstIndex = static_cast<std::uint32_t>(batch.indices.size());
     for (int i = 2; i < static_cast<int>(corners.size()); ++i) {
         for (const int corner : {0, i - 1, i}) batch.indices.push_back(first + corner);
     }
+
+    const std::span<const platform::Vertex> added = std::span{batch.vertices}.subspan(first);
+    const platform::PixelRect bounds = BoundsOf(added);
+    batch.pieces.push_back({firstIndex, static_cast<std::uint32_t>(batch.indices.size()) - firstIndex, bounds});
+    _picture.shapes.push_back({KeyOf(batch.page, additive, added), bounds});
 }
 
 bool Batcher::IsUnchanged() const {
@@ -76,6 +130,22 @@ void Batcher::Draw(platform::Window& window) const {
     for (const Batch& batch : std::span{_picture.all}.first(_picture.count)) {
         const auto blend = batch.additive ? platform::Blend::Additive : platform::Blend::Normal;
         if (const auto* texture = batch.page->GetTexture()) window.Draw(*texture, blend, batch.vertices, batch.indices);
+    }
+}
+
+void Batcher::DrawWithin(platform::Window& window, const platform::PixelRect& area) {
+    window.ClearArea(area);
+    for (const Batch& batch : std::span{_picture.all}.first(_picture.count)) {
+        const auto* texture = batch.page->GetTexture();
+        if (!texture) continue;
+        _indicesWithin.clear();
+        for (const Piece& piece : batch.pieces) {
+            if (!Overlap(piece.bounds, area)) continue;
+            const auto from = batch.indices.begin() + piece.firstIndex;
+            _indicesWithin.insert(_indicesWithin.end(), from, from + piece.indexCount);
+        }
+        const auto blend = batch.additive ? platform::Blend::Additive : platform::Blend::Normal;
+        window.Draw(*texture, blend, batch.vertices, _indicesWithin);
     }
 }
 
@@ -97,6 +167,7 @@ Batcher::Batch& Batcher::BatchFor(const Page* page, bool additive, const Cells& 
         batch.additive = additive;
         batch.vertices.clear();
         batch.indices.clear();
+        batch.pieces.clear();
     }
 
     const auto mark = static_cast<std::uint8_t>(std::min(index, kLastBatch));

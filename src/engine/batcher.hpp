@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/damage.hpp"
 #include "engine/painter.hpp"
 #include "engine/sprite.hpp"
 #include "platform/window.hpp"
@@ -23,24 +24,42 @@ public:
 
     /// Whether this picture would look like the last one.
     bool IsUnchanged() const;
+    /// Whether the last picture had the same size, so that the two can be compared.
+    bool HasSameSize() const { return _picture.screen == _last.screen; }
+    /// The polygons of this picture and of the last, from back to front, to find where they differ.
+    std::span<const Damage::Shape> Shapes() const { return _picture.shapes; }
+    std::span<const Damage::Shape> LastShapes() const { return _last.shapes; }
     int DrawCalls() const { return static_cast<int>(_picture.count); }
+
+    /// Draws the whole picture.
     void Draw(platform::Window& window) const;
+    /// Draws the picture again inside `area` only, over what the window keeps of the last.
+    void DrawWithin(platform::Window& window, const platform::PixelRect& area);
 
 private:
     static constexpr int kColumns = 128;
     static constexpr int kRows = 72;
+
+    /// A polygon's triangles within its batch.
+    struct Piece {
+        std::uint32_t firstIndex, indexCount;
+        platform::PixelRect bounds;
+    };
 
     struct Batch {
         const Page* page = nullptr;
         bool additive = false;
         std::vector<platform::Vertex> vertices;
         std::vector<int> indices;
+        std::vector<Piece> pieces;
     };
 
     /// Batches are kept past `count`, for their memory.
     struct Batches {
         std::vector<Batch> all;
         size_t count = 0;
+        std::vector<Damage::Shape> shapes;
+        Vec2 screen;
     };
 
     struct Cells {
@@ -56,6 +75,7 @@ private:
     Batches _last;
     /// For each cell of a grid over the window, the latest batch that draws in it.
     std::array<std::array<std::uint8_t, kColumns>, kRows> _topBatch{};
+    std::vector<int> _indicesWithin;
 };
 
 }  // namespace orvenda
