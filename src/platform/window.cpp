@@ -88,8 +88,7 @@ private:
 };
 
 /// Copies parts of the back buffer to the window, where the display's OpenGL can: the back buffer then keeps the
-/// picture, and only what has changed travels to the screen. Under a software renderer that copy is most of the cost
-/// of a small change.
+/// picture, as it is never swapped, and only what has changed travels to the screen.
 class SubBufferCopier {
 public:
     /// Needs the renderer's context to be current, as it is once the renderer is made.
@@ -118,8 +117,9 @@ public:
             return std::nullopt;
         }
         const char* names = extensions(display, screen);
-        if (!names || std::string_view{names}.find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
+        if (!names || std::string_view{names}.find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) {
             return std::nullopt;
+        }
         return SubBufferCopier{copy, display, currentDrawable()};
     }
 
@@ -159,6 +159,7 @@ public:
         SDL_StopTextInput();
         if (options.offscreen) {
             DrawOffscreen(options.size);
+            _flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
         } else {
             _copier = SubBufferCopier::Find(_renderer.get());
         }
@@ -257,6 +258,7 @@ public:
     void Present(std::span<const PixelRect> changed) override {
         if (_isOffscreen) {
             SDL_RenderFlush(_renderer.get());
+            if (_flush) _flush();  // Has the picture drawn, as showing it would, rather than drawn over unseen.
         } else if (_copier) {
             SDL_RenderFlush(_renderer.get());
             for (const PixelRect& area : changed) _copier->Show(area, Size().height);
@@ -336,6 +338,7 @@ private:
     /// What is drawn on, when it is not the window's back buffer.
     Owned<SDL_Texture> _picture{nullptr, SDL_DestroyTexture};
     std::optional<SubBufferCopier> _copier;
+    void (*_flush)() = nullptr;
     bool _isOffscreen = false;
     WindowMetrics _metrics;
     bool _isPaused = false;
