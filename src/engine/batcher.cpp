@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/camera.hpp"
 
@@ -46,18 +47,14 @@ std::uint64_t KeyOf(const Page* page, bool additive, std::span<const platform::V
     return hash;
 }
 
-platform::PixelRect BoundsOf(std::span<const platform::Vertex> vertices) {
-    float left = vertices[0].x, right = left, top = vertices[0].y, bottom = top;
-    for (const platform::Vertex& vertex : vertices) {
-        left = std::min(left, vertex.x);
-        right = std::max(right, vertex.x);
-        top = std::min(top, vertex.y);
-        bottom = std::max(bottom, vertex.y);
-    }
-    const int x = static_cast<int>(std::floor(left)) - kBoundsMargin;
-    const int y = static_cast<int>(std::floor(top)) - kBoundsMargin;
-    return {x, y, static_cast<int>(std::ceil(right)) + kBoundsMargin - x,
-            static_cast<int>(std::ceil(bottom)) + kBoundsMargin - y};
+/// The pixels that a polygon within `pixels` may touch. Cut to the window first, so that every number fits.
+platform::PixelRect BoundsOf(const Rect& pixels, Vec2 screen) {
+    const auto inside = [](float value, float size) { return std::clamp(value, 0.F, size); };
+    const int left = static_cast<int>(std::floor(inside(pixels.min.x, screen.x))) - kBoundsMargin;
+    const int top = static_cast<int>(std::floor(inside(pixels.min.y, screen.y))) - kBoundsMargin;
+    const int right = static_cast<int>(std::ceil(inside(pixels.max.x, screen.x))) + kBoundsMargin;
+    const int bottom = static_cast<int>(std::ceil(inside(pixels.max.y, screen.y))) + kBoundsMargin;
+    return {left, top, right - left, bottom - top};
 }
 
 bool Overlap(const platform::PixelRect& a, const platform::PixelRect& b) {
@@ -79,6 +76,8 @@ void Batcher::Begin() {
     std::swap(_picture, _last);
     _picture.count = 0;
     _picture.shapes.clear();
+    _picture.corners.clear();
+    _picture.isKeyed = false;
     _topBatch = {};
     _toScreen = Camera::CanvasToScreen();
     _screen = Camera::ScreenSize();
@@ -110,10 +109,11 @@ void Batcher::Add(const Page* page, bool additive, std::span<const Corner> corne
         for (const int corner : {0, i - 1, i}) batch.indices.push_back(first + corner);
     }
 
-    const std::span<const platform::Vertex> added = std::span{batch.vertices}.subspan(first);
-    const platform::PixelRect bounds = BoundsOf(added);
+    const platform::PixelRect bounds = BoundsOf(pixels, _screen);
     batch.pieces.push_back({firstIndex, static_cast<std::uint32_t>(batch.indices.size()) - firstIndex, bounds});
-    _picture.shapes.push_back({KeyOf(batch.page, additive, added), bounds});
+    _picture.shapes.push_back({0, bounds});
+    _picture.corners.push_back({static_cast<std::uint32_t>(&batch - _picture.all.data()),
+                                static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(corners.size())});
 }
 
 bool Batcher::IsUnchanged() const {
@@ -147,6 +147,17 @@ void Batcher::DrawWithin(platform::Window& window, const platform::PixelRect& ar
         const auto blend = batch.additive ? platform::Blend::Additive : platform::Blend::Normal;
         window.Draw(*texture, blend, batch.vertices, _indicesWithin);
     }
+}
+
+std::span<const Damage::Shape> Batcher::KeyShapes(Batches& batches) {
+    if (!std::exchange(batches.isKeyed, true)) {
+        for (size_t i = 0; i < batches.shapes.size(); ++i) {
+            const auto& [index, first, count] = batches.corners[i];
+            const Batch& batch = batches.all[index];
+            batches.shapes[i].key = KeyOf(batch.page, batch.additive, std::span{batch.vertices}.subspan(first, count));
+        }
+    }
+    return batches.shapes;
 }
 
 Batcher::Batch& Batcher::BatchFor(const Page* page, bool additive, const Cells& cells) {

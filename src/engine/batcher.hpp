@@ -27,8 +27,8 @@ public:
     /// Whether the last picture had the same size, so that the two can be compared.
     bool HasSameSize() const { return _picture.screen == _last.screen; }
     /// The polygons of this picture and of the last, from back to front, to find where they differ.
-    std::span<const Damage::Shape> Shapes() const { return _picture.shapes; }
-    std::span<const Damage::Shape> LastShapes() const { return _last.shapes; }
+    std::span<const Damage::Shape> Shapes() { return KeyShapes(_picture); }
+    std::span<const Damage::Shape> LastShapes() { return KeyShapes(_last); }
     int DrawCalls() const { return static_cast<int>(_picture.count); }
 
     /// Draws the whole picture.
@@ -54,11 +54,19 @@ private:
         std::vector<Piece> pieces;
     };
 
+    /// Where a polygon's corners lie.
+    struct Corners {
+        std::uint32_t batch, first, count;
+    };
+
     /// Batches are kept past `count`, for their memory.
     struct Batches {
         std::vector<Batch> all;
         size_t count = 0;
+        /// Their keys are worked out only when the picture has to be compared, which a still one never is.
         std::vector<Damage::Shape> shapes;
+        std::vector<Corners> corners;
+        bool isKeyed = false;
         Vec2 screen;
     };
 
@@ -67,6 +75,7 @@ private:
     };
 
     Batch& BatchFor(const Page* page, bool additive, const Cells& cells);
+    static std::span<const Damage::Shape> KeyShapes(Batches& batches);
 
     Page _white;
     Transform _toScreen;

@@ -48,7 +48,7 @@ void Damage::Compare(std::span<const Shape> before, std::span<const Shape> after
     }
     before = before.subspan(head, before.size() - head - tail);
     after = after.subspan(head, after.size() - head - tail);
-    Match(before, after);
+    if (!PairInPlace(before, after)) Match(before, after);
     for (size_t i = 0; i < before.size(); ++i) {
         if (!_isKeptBefore[i]) Add(before[i].bounds);
     }
@@ -67,6 +67,19 @@ void Damage::Compare(std::span<const Shape> before, std::span<const Shape> after
     }
 }
 
+// When as many shapes came as went, most often things have only moved or changed: pairing each with the one in its
+// place is then enough, and costs least.
+bool Damage::PairInPlace(std::span<const Shape> before, std::span<const Shape> after) {
+    if (before.size() != after.size()) return false;
+    _isKeptBefore.assign(before.size(), false);
+    size_t kept = 0;
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (before[i] == after[i]) _isKeptBefore[i] = true, ++kept;
+    }
+    _isKeptAfter = _isKeptBefore;
+    return 2 * kept >= before.size();
+}
+
 // Pairs each shape of `after` with an equal one of `before`, and keeps the longest run of pairs that is in the same
 // order in both.
 void Damage::Match(std::span<const Shape> before, std::span<const Shape> after) {
@@ -75,19 +88,16 @@ void Damage::Match(std::span<const Shape> before, std::span<const Shape> after) 
     if (before.empty() || after.empty()) return;
 
     _byKey.resize(before.size());
-    std::iota(_byKey.begin(), _byKey.end(), 0);
-    std::ranges::sort(_byKey, [&](std::uint32_t a, std::uint32_t b) {
-        return before[a].key != before[b].key ? before[a].key < before[b].key : a < b;
-    });
+    for (size_t i = 0; i < before.size(); ++i) _byKey[i] = {before[i].key, static_cast<std::uint32_t>(i)};
+    std::ranges::sort(_byKey);
     _matched.assign(after.size(), -1);
     std::vector<bool>& isTaken = _isKeptBefore;  // Until the pairs are chosen.
     for (size_t j = 0; j < after.size(); ++j) {
-        auto candidate =
-            std::ranges::lower_bound(_byKey, after[j].key, {}, [&](std::uint32_t i) { return before[i].key; });
-        for (; candidate != _byKey.end() && before[*candidate].key == after[j].key; ++candidate) {
-            if (isTaken[*candidate] || before[*candidate] != after[j]) continue;
-            isTaken[*candidate] = true;
-            _matched[j] = static_cast<std::int32_t>(*candidate);
+        auto candidate = std::ranges::lower_bound(_byKey, std::pair{after[j].key, std::uint32_t{0}});
+        for (; candidate != _byKey.end() && candidate->first == after[j].key; ++candidate) {
+            if (isTaken[candidate->second] || before[candidate->second] != after[j]) continue;
+            isTaken[candidate->second] = true;
+            _matched[j] = static_cast<std::int32_t>(candidate->second);
             break;
         }
     }
@@ -131,21 +141,15 @@ void Damage::Add(const PixelRect& bounds) {
         _areas.pop_back();
         near = _areas.begin();
     }
-    _areas.push_back(area);
-    if (_areas.size() > kMostAreas) Merge();
-}
+    if (_areas.size() < kMostAreas) return _areas.push_back(area);
 
-void Damage::Merge() {
-    size_t first = 0, second = 1;
-    for (size_t i = 0; i < _areas.size(); ++i) {
-        for (size_t j = i + 1; j < _areas.size(); ++j) {
-            if (WasteOf(_areas[i], _areas[j]) < WasteOf(_areas[first], _areas[second])) first = i, second = j;
-        }
-    }
-    const PixelRect merged = Union(_areas[first], _areas[second]);
-    _areas.erase(_areas.begin() + static_cast<std::ptrdiff_t>(second));
-    _areas.erase(_areas.begin() + static_cast<std::ptrdiff_t>(first));
-    Add(merged);
+    // Too many: it joins the area with which it wastes least.
+    const auto nearest =
+        std::ranges::min_element(_areas, {}, [&area](const PixelRect& other) { return WasteOf(other, area); });
+    area = Union(*nearest, area);
+    *nearest = _areas.back();
+    _areas.pop_back();
+    Add(area);
 }
 
 }  // namespace orvenda

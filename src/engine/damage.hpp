@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/window.hpp"
@@ -33,9 +34,9 @@ public:
     float Share() const { return _share; }
 
 private:
+    bool PairInPlace(std::span<const Shape> before, std::span<const Shape> after);
     void Match(std::span<const Shape> before, std::span<const Shape> after);
     void Add(const platform::PixelRect& bounds);
-    void Merge();
 
     platform::PixelSize _window;
     std::vector<platform::PixelRect> _areas;
@@ -43,7 +44,7 @@ private:
     float _share = 0;
 
     // Kept for their memory.
-    std::vector<std::uint32_t> _byKey;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> _byKey;
     std::vector<std::int32_t> _matched;
     std::vector<std::uint32_t> _tails;
     std::vector<std::int32_t> _previous;
