@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
@@ -87,8 +88,9 @@ private:
     Owned<SDL_Texture> _texture;
 };
 
-/// Copies parts of the back buffer to the window, where the display's OpenGL can: the back buffer then keeps the
-/// picture, as it is never swapped, and only what has changed travels to the screen.
+/// Copies parts of the back buffer to the window, where the display's OpenGL can and the processor draws: the back
+/// buffer then keeps the picture, as it is never swapped, and only what has changed travels to the screen. A graphics
+/// card shows whole pictures in step with the display instead.
 class SubBufferCopier {
 public:
     /// Needs the renderer's context to be current, as it is once the renderer is made.
@@ -96,7 +98,7 @@ public:
         SDL_RendererInfo info{};
         const char* driver = SDL_GetCurrentVideoDriver();
         if (!driver || std::string_view{driver} != "x11" || SDL_GetRendererInfo(renderer, &info) != 0 ||
-            std::string_view{info.name} != "opengl") {
+            std::string_view{info.name} != "opengl" || !IsDrawnBySoftware()) {
             return std::nullopt;
         }
         using Pointer = void*;
@@ -137,6 +139,17 @@ private:
     template <class Function>
     static Function Find(const char* name) {
         return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+    }
+
+    static bool IsDrawnBySoftware() {
+        constexpr unsigned kRendererName = 0x1F01;
+        const auto name = Find<const unsigned char* (*)(unsigned)>("glGetString");
+        const auto* text = name ? reinterpret_cast<const char*>(name(kRendererName)) : nullptr;
+        if (!text) return false;
+        const std::string_view renderer{text};
+        return std::ranges::any_of(
+            std::array<std::string_view, 3>{"llvmpipe", "softpipe", "Software"},
+            [&](std::string_view kind) { return renderer.find(kind) != std::string_view::npos; });
     }
 
     Copy _copy;
