@@ -1,7 +1,9 @@
 #include "engine/batcher.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/camera.hpp"
 
@@ -19,6 +21,46 @@ int CellAt(float share, int count) {
     return std::min(static_cast<int>(Clamp01(share) * static_cast<float>(count)), count - 1);
 }
 
+/// Pixels added all round a polygon's bounds, for the rasteriser's rounding.
+constexpr int kBoundsMargin = 1;
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
+    hash = (hash ^ value) * 0x9E3779B97F4A7C15ULL;
+    return hash ^ (hash >> 29);
+}
+
+std::uint64_t Word(float low, float high) {
+    std::uint32_t a = 0, b = 0;
+    std::memcpy(&a, &low, sizeof a);
+    std::memcpy(&b, &high, sizeof b);
+    return a | (std::uint64_t{b} << 32);
+}
+
+/// Stands for all that a polygon draws.
+std::uint64_t KeyOf(const Page* page, bool additive, std::span<const platform::Vertex> vertices) {
+    std::uint64_t hash = Mix(reinterpret_cast<std::uintptr_t>(page), additive ? 1 : 2);
+    for (const platform::Vertex& vertex : vertices) {
+        std::uint32_t colour = 0;
+        std::memcpy(&colour, &vertex.r, sizeof colour);
+        hash = Mix(Mix(Mix(hash, Word(vertex.x, vertex.y)), Word(vertex.u, vertex.v)), colour);
+    }
+    return hash;
+}
+
+/// The pixels that a polygon within `pixels` may touch. Cut to the window first, so that every number fits.
+platform::PixelRect BoundsOf(const Rect& pixels, Vec2 screen) {
+    const auto inside = [](float value, float size) { return std::clamp(value, 0.F, size); };
+    const int left = static_cast<int>(std::floor(inside(pixels.min.x, screen.x))) - kBoundsMargin;
+    const int top = static_cast<int>(std::floor(inside(pixels.min.y, screen.y))) - kBoundsMargin;
+    const int right = static_cast<int>(std::ceil(inside(pixels.max.x, screen.x))) + kBoundsMargin;
+    const int bottom = static_cast<int>(std::ceil(inside(pixels.max.y, screen.y))) + kBoundsMargin;
+    return {left, top, right - left, bottom - top};
+}
+
+bool Overlap(const platform::PixelRect& a, const platform::PixelRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 template <class T>
 bool HaveSameBytes(const std::vector<T>& a, const std::vector<T>& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
@@ -33,9 +75,13 @@ Batcher::Batcher() {
 void Batcher::Begin() {
     std::swap(_picture, _last);
     _picture.count = 0;
+    _picture.shapes.clear();
+    _picture.corners.clear();
+    _picture.isKeyed = false;
     _topBatch = {};
     _toScreen = Camera::CanvasToScreen();
     _screen = Camera::ScreenSize();
+    _picture.screen = _screen;
 }
 
 void Batcher::Add(const Page* page, bool additive, std::span<const Corner> corners) {
@@ -55,11 +101,19 @@ void Batcher::Add(const Page* page, bool additive, std::span<const Corner> corne
     for (const auto& [position, uv, color] : corners) {
         const Vec2 at = _toScreen(position);
         batch.vertices.push_back(
-            {at.x, at.y, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a), uv.x, uv.y});
+            {at.x, at.y, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a), Clamp01(uv.x),
+             Clamp01(uv.y)});  // The window refuses a whole draw call for one coordinate that rounding pushed out.
     }
+    const auto firstIndex = static_cast<std::uint32_t>(batch.indices.size());
     for (int i = 2; i < static_cast<int>(corners.size()); ++i) {
         for (const int corner : {0, i - 1, i}) batch.indices.push_back(first + corner);
     }
+
+    const platform::PixelRect bounds = BoundsOf(pixels, _screen);
+    batch.pieces.push_back({firstIndex, static_cast<std::uint32_t>(batch.indices.size()) - firstIndex, bounds});
+    _picture.shapes.push_back({0, bounds});
+    _picture.corners.push_back({static_cast<std::uint32_t>(&batch - _picture.all.data()),
+                                static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(corners.size())});
 }
 
 bool Batcher::IsUnchanged() const {
@@ -77,6 +131,33 @@ void Batcher::Draw(platform::Window& window) const {
         const auto blend = batch.additive ? platform::Blend::Additive : platform::Blend::Normal;
         if (const auto* texture = batch.page->GetTexture()) window.Draw(*texture, blend, batch.vertices, batch.indices);
     }
+}
+
+void Batcher::DrawWithin(platform::Window& window, const platform::PixelRect& area) {
+    window.ClearArea(area);
+    for (const Batch& batch : std::span{_picture.all}.first(_picture.count)) {
+        const auto* texture = batch.page->GetTexture();
+        if (!texture) continue;
+        _indicesWithin.clear();
+        for (const Piece& piece : batch.pieces) {
+            if (!Overlap(piece.bounds, area)) continue;
+            const auto from = batch.indices.begin() + piece.firstIndex;
+            _indicesWithin.insert(_indicesWithin.end(), from, from + piece.indexCount);
+        }
+        const auto blend = batch.additive ? platform::Blend::Additive : platform::Blend::Normal;
+        window.Draw(*texture, blend, batch.vertices, _indicesWithin);
+    }
+}
+
+std::span<const Damage::Shape> Batcher::KeyShapes(Batches& batches) {
+    if (!std::exchange(batches.isKeyed, true)) {
+        for (size_t i = 0; i < batches.shapes.size(); ++i) {
+            const auto& [index, first, count] = batches.corners[i];
+            const Batch& batch = batches.all[index];
+            batches.shapes[i].key = KeyOf(batch.page, batch.additive, std::span{batch.vertices}.subspan(first, count));
+        }
+    }
+    return batches.shapes;
 }
 
 Batcher::Batch& Batcher::BatchFor(const Page* page, bool additive, const Cells& cells) {
@@ -97,6 +178,7 @@ Batcher::Batch& Batcher::BatchFor(const Page* page, bool additive, const Cells& 
         batch.additive = additive;
         batch.vertices.clear();
         batch.indices.clear();
+        batch.pieces.clear();
     }
 
     const auto mark = static_cast<std::uint8_t>(std::min(index, kLastBatch));

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/damage.hpp"
 #include "engine/painter.hpp"
 #include "engine/sprite.hpp"
 #include "platform/window.hpp"
@@ -23,24 +24,50 @@ public:
 
     /// Whether this picture would look like the last one.
     bool IsUnchanged() const;
+    /// Whether the last picture had the same size, so that the two can be compared.
+    bool HasSameSize() const { return _picture.screen == _last.screen; }
+    /// The polygons of this picture and of the last, from back to front, to find where they differ.
+    std::span<const Damage::Shape> Shapes() { return KeyShapes(_picture); }
+    std::span<const Damage::Shape> LastShapes() { return KeyShapes(_last); }
     int DrawCalls() const { return static_cast<int>(_picture.count); }
+
+    /// Draws the whole picture.
     void Draw(platform::Window& window) const;
+    /// Draws the picture again inside `area` only, over what the window keeps of the last.
+    void DrawWithin(platform::Window& window, const platform::PixelRect& area);
 
 private:
     static constexpr int kColumns = 128;
     static constexpr int kRows = 72;
+
+    /// A polygon's triangles within its batch.
+    struct Piece {
+        std::uint32_t firstIndex, indexCount;
+        platform::PixelRect bounds;
+    };
 
     struct Batch {
         const Page* page = nullptr;
         bool additive = false;
         std::vector<platform::Vertex> vertices;
         std::vector<int> indices;
+        std::vector<Piece> pieces;
+    };
+
+    /// Where a polygon's corners lie.
+    struct Corners {
+        std::uint32_t batch, first, count;
     };
 
     /// Batches are kept past `count`, for their memory.
     struct Batches {
         std::vector<Batch> all;
         size_t count = 0;
+        /// Their keys are worked out only when the picture has to be compared, which a still one never is.
+        std::vector<Damage::Shape> shapes;
+        std::vector<Corners> corners;
+        bool isKeyed = false;
+        Vec2 screen;
     };
 
     struct Cells {
@@ -48,6 +75,7 @@ private:
     };
 
     Batch& BatchFor(const Page* page, bool additive, const Cells& cells);
+    static std::span<const Damage::Shape> KeyShapes(Batches& batches);
 
     Page _white;
     Transform _toScreen;
@@ -56,6 +84,7 @@ private:
     Batches _last;
     /// For each cell of a grid over the window, the latest batch that draws in it.
     std::array<std::array<std::uint8_t, kColumns>, kRows> _topBatch{};
+    std::vector<int> _indicesWithin;
 };
 
 }  // namespace orvenda

@@ -149,6 +149,10 @@ int Engine::DrawCalls() const {
     return _state->renderer->DrawCalls();
 }
 
+float Engine::DrawnShare() const {
+    return _state->renderer->DrawnShare();
+}
+
 LiveCounts Engine::CountLive() const {
     return {Node::LiveCount(), _state->tweens.LiveCount(), _state->routines.LiveCount(), SignalBase::LiveCount()};
 }

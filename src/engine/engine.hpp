@@ -58,6 +58,8 @@ public:
     platform::Bitmap Screenshot();
     /// Of the last picture batched.
     int DrawCalls() const;
+    /// The share of the window that the last frame drew, from 0 to 1.
+    float DrawnShare() const;
     LiveCounts CountLive() const;
 
     /// Asks the owner to end the run, as closing the window does.

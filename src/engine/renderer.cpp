@@ -21,21 +21,42 @@ void PaintBars(Painter& painter) {
 
 bool Renderer::Render(const Node& stage) {
     Batch(stage);
-    if (_isShown && _shownRevision == Page::Revision() && _batcher.IsUnchanged()) return false;
-    _batcher.Draw(_window);
-    _window.Present();
-    _isShown = true;
-    _shownRevision = Page::Revision();
+    // A page rewritten changes what its polygons show, which the comparison cannot see.
+    if (!_isShown || _shownRevision != Page::Revision() || !_batcher.HasSameSize()) {
+        DrawWhole();
+        _window.Present();
+        return true;
+    }
+    _drawnShare = 0;
+    if (_batcher.IsUnchanged()) return false;
+
+    const platform::PixelSize screen = _window.Size();
+    _damage.Compare(_batcher.LastShapes(), _batcher.Shapes(), screen);
+    if (_damage.IsWhole()) {
+        DrawWhole();
+        _window.Present();
+        return true;
+    }
+    if (_damage.Areas().empty()) return false;  // What changed lies outside the window.
+    for (const platform::PixelRect& area : _damage.Areas()) _batcher.DrawWithin(_window, area);
+    _window.Present(_damage.Areas());
+    _drawnShare = _damage.Share();
     return true;
 }
 
 platform::Bitmap Renderer::Screenshot(const Node& stage) {
     Batch(stage);
-    _batcher.Draw(_window);
+    DrawWhole();
     platform::Bitmap pixels = _window.ReadPixels();
     _window.Present();
-    Invalidate();
     return pixels;
+}
+
+void Renderer::DrawWhole() {
+    _batcher.Draw(_window);
+    _isShown = true;
+    _shownRevision = Page::Revision();
+    _drawnShare = 1;
 }
 
 void Renderer::Batch(const Node& stage) {

@@ -4,8 +4,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "platform/log.hpp"
@@ -85,6 +88,75 @@ private:
     Owned<SDL_Texture> _texture;
 };
 
+/// Copies parts of the back buffer to the window, where the display's OpenGL can and the processor draws: the back
+/// buffer then keeps the picture, as it is never swapped, and only what has changed travels to the screen. A graphics
+/// card shows whole pictures in step with the display instead.
+class SubBufferCopier {
+public:
+    /// Needs the renderer's context to be current, as it is once the renderer is made.
+    static std::optional<SubBufferCopier> Find(SDL_Renderer* renderer) {
+        SDL_RendererInfo info{};
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!driver || std::string_view{driver} != "x11" || SDL_GetRendererInfo(renderer, &info) != 0 ||
+            std::string_view{info.name} != "opengl" || !IsDrawnBySoftware()) {
+            return std::nullopt;
+        }
+        using Pointer = void*;
+        const auto currentDisplay = Find<Pointer (*)()>("glXGetCurrentDisplay");
+        const auto currentDrawable = Find<unsigned long (*)()>("glXGetCurrentDrawable");
+        const auto currentContext = Find<Pointer (*)()>("glXGetCurrentContext");
+        const auto queryContext = Find<int (*)(Pointer, Pointer, int, int*)>("glXQueryContext");
+        const auto extensions = Find<const char* (*)(Pointer, int)>("glXQueryExtensionsString");
+        const auto copy = Find<Copy>("glXCopySubBufferMESA");
+        if (!currentDisplay || !currentDrawable || !currentContext || !queryContext || !extensions || !copy) {
+            return std::nullopt;
+        }
+        constexpr int kScreenOfContext = 0x800C;
+        Pointer display = currentDisplay();
+        int screen = 0;
+        if (!display || currentDrawable() == 0 ||
+            queryContext(display, currentContext(), kScreenOfContext, &screen) != 0) {
+            return std::nullopt;
+        }
+        const char* names = extensions(display, screen);
+        if (!names || std::string_view{names}.find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) {
+            return std::nullopt;
+        }
+        return SubBufferCopier{copy, display, currentDrawable()};
+    }
+
+    /// `area` in window pixels, y down.
+    void Show(PixelRect area, int windowHeight) const {
+        _copy(_display, _drawable, area.x, windowHeight - area.y - area.height, area.width, area.height);
+    }
+
+private:
+    using Copy = void (*)(void*, unsigned long, int, int, int, int);
+
+    SubBufferCopier(Copy copy, void* display, unsigned long drawable)
+        : _copy(copy), _display(display), _drawable(drawable) {}
+
+    template <class Function>
+    static Function Find(const char* name) {
+        return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+    }
+
+    static bool IsDrawnBySoftware() {
+        constexpr unsigned kRendererName = 0x1F01;
+        const auto name = Find<const unsigned char* (*)(unsigned)>("glGetString");
+        const auto* text = name ? reinterpret_cast<const char*>(name(kRendererName)) : nullptr;
+        if (!text) return false;
+        const std::string_view renderer{text};
+        return std::ranges::any_of(
+            std::array<std::string_view, 3>{"llvmpipe", "softpipe", "Software"},
+            [&](std::string_view kind) { return renderer.find(kind) != std::string_view::npos; });
+    }
+
+    Copy _copy;
+    void* _display;
+    unsigned long _drawable;
+};
+
 class SdlWindow final : public Window {
 public:
     explicit SdlWindow(const WindowOptions& options)
@@ -98,14 +170,20 @@ public:
         SDL_SetWindowMinimumSize(_window.get(), kMinWindowSide, kMinWindowSide);
         SDL_ShowWindow(_window.get());  // Only now, as making the renderer may replace the window.
         SDL_StopTextInput();
-        if (options.offscreen) DrawOffscreen(options.size);
+        if (options.offscreen) {
+            DrawOffscreen(options.size);
+            _flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+        } else {
+            _copier = SubBufferCopier::Find(_renderer.get());
+        }
         Measure();
+        if (!options.offscreen && !_copier) KeepPicture();
     }
 
     PixelSize Size() const override { return _metrics.pixels; }
 
     void Resize(PixelSize size) override {
-        if (_offscreenTarget) {
+        if (_isOffscreen) {
             DrawOffscreen(size);
         } else {
             SDL_SetWindowSize(_window.get(), ToPoints(size.width), ToPoints(size.height));
@@ -143,8 +221,17 @@ public:
     }
 
     void Clear() override {
+        SDL_RenderSetClipRect(_renderer.get(), nullptr);
         SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(_renderer.get());
+    }
+
+    void ClearArea(PixelRect area) override {
+        const SDL_Rect rect{area.x, area.y, area.width, area.height};
+        SDL_RenderSetClipRect(_renderer.get(), &rect);
+        SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(_renderer.get(), &rect);  // Clearing would ignore the clip.
     }
 
     void Draw(const Texture& texture, Blend blend, std::span<const Vertex> vertices,
@@ -176,29 +263,66 @@ public:
     }
 
     void Present() override {
-        if (_offscreenTarget) {
+        const auto [width, height] = Size();
+        const PixelRect whole{0, 0, width, height};
+        Present({&whole, 1});
+    }
+
+    void Present(std::span<const PixelRect> changed) override {
+        if (_isOffscreen) {
             SDL_RenderFlush(_renderer.get());
+            if (_flush) _flush();  // Has the picture drawn, as showing it would, rather than drawn over unseen.
+        } else if (_copier) {
+            SDL_RenderFlush(_renderer.get());
+            for (const PixelRect& area : changed) _copier->Show(area, Size().height);
         } else {
+            SDL_RenderSetClipRect(_renderer.get(), nullptr);
+            SDL_SetRenderTarget(_renderer.get(), nullptr);
+            SDL_RenderCopy(_renderer.get(), _picture.get(), nullptr, nullptr);
             SDL_RenderPresent(_renderer.get());
+            SDL_SetRenderTarget(_renderer.get(), _picture.get());
         }
     }
 
 private:
     /// A window without a display cannot change its size, but a texture can stand in for it.
     void DrawOffscreen(PixelSize size) {
-        _offscreenTarget = Own(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                                 size.width, size.height),
-                               SDL_DestroyTexture, "a surface to draw on");
-        SDL_SetRenderTarget(_renderer.get(), _offscreenTarget.get());
+        _isOffscreen = true;
+        MakePicture(size);
+    }
+
+    /// Where the window's own buffers may lose what they hold at each showing, a texture keeps the picture.
+    void KeepPicture() { MakePicture(_metrics.pixels); }
+
+    void MakePicture(PixelSize size) {
+        SDL_SetRenderTarget(_renderer.get(), nullptr);
+        _picture = Own(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                         std::max(size.width, 1), std::max(size.height, 1)),
+                       SDL_DestroyTexture, "a surface to draw on");
+        SDL_SetTextureBlendMode(_picture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderTarget(_renderer.get(), _picture.get());
     }
 
     void Measure() {
         PixelSize& pixels = _metrics.pixels;
-        SDL_GetRendererOutputSize(_renderer.get(), &pixels.width, &pixels.height);
+        if (_isOffscreen) {
+            SDL_GetRendererOutputSize(_renderer.get(), &pixels.width, &pixels.height);
+            return;
+        }
+        const PixelSize before = pixels;
+        SDL_GetWindowSizeInPixels(_window.get(), &pixels.width, &pixels.height);
         int pointsWide = 0;
         SDL_GetWindowSize(_window.get(), &pointsWide, nullptr);
-        if (pointsWide > 0 && pixels.width > 0 && !_offscreenTarget) {
+        if (pointsWide > 0 && pixels.width > 0) {
             _metrics.pixelsPerPoint = static_cast<float>(pixels.width) / static_cast<float>(pointsWide);
+        }
+        // A new size loses the picture, which is then drawn whole. The back buffer takes the new size only when it is
+        // swapped, and until then must not be copied from in the new size.
+        if (pixels == before) return;
+        if (_picture) {
+            KeepPicture();
+        } else if (_copier) {
+            SDL_RenderPresent(_renderer.get());
         }
     }
 
@@ -224,7 +348,11 @@ private:
     Video _video;
     Owned<SDL_Window> _window;
     Owned<SDL_Renderer> _renderer;
-    Owned<SDL_Texture> _offscreenTarget{nullptr, SDL_DestroyTexture};
+    /// What is drawn on, when it is not the window's back buffer.
+    Owned<SDL_Texture> _picture{nullptr, SDL_DestroyTexture};
+    std::optional<SubBufferCopier> _copier;
+    void (*_flush)() = nullptr;
+    bool _isOffscreen = false;
     WindowMetrics _metrics;
     bool _isPaused = false;
     bool _hasReportedFailure = false;

@@ -14,6 +14,7 @@ namespace orvenda::platform {
 /// A rectangle in window pixels, y down.
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const PixelRect&) const = default;
 };
 
 struct PixelSize {
@@ -82,14 +83,23 @@ public:
     virtual void StopTextEntry() = 0;
 
     virtual std::unique_ptr<Texture> CreateTexture(const Bitmap& pixels) = 0;
-    /// Begins a picture, all black.
+
+    // The window keeps its picture from one frame to the next, so that a frame may draw only where it differs. A
+    // resize, or an `Exposed` event, loses it.
+
+    /// Begins a whole picture, all black.
     virtual void Clear() = 0;
+    /// Makes `area` black, and keeps what is drawn from now on to it, until the next `Clear` or `ClearArea`.
+    virtual void ClearArea(PixelRect area) = 0;
     /// One draw call: triangles of three `indices` each.
     virtual void Draw(const Texture& texture, Blend blend, std::span<const Vertex> vertices,
                       std::span<const int> indices) = 0;
-    /// The picture drawn since `Clear`; call it before `Present`.
+    /// The picture as it stands.
     virtual Bitmap ReadPixels() = 0;
+    /// Shows the whole picture.
     virtual void Present() = 0;
+    /// Shows the picture where it has changed since it was last shown; no more, where the platform allows.
+    virtual void Present(std::span<const PixelRect> changed) = 0;
 };
 
 struct WindowOptions {

@@ -80,6 +80,9 @@ std::optional<Input> TranslateEvent(const SDL_Event& event, const WindowMetrics&
         case SDL_TEXTINPUT: return TextInput{.text = event.text.text};
         case SDL_TEXTEDITING: return TextInput{.text = event.edit.text, .isComposing = true};
         case SDL_WINDOWEVENT: return TranslateWindowEvent(event.window);
+        // The kept picture is gone with them, and must be drawn whole.
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: return WindowEvent::Exposed;
         case SDL_APP_WILLENTERBACKGROUND: return WindowEvent::Paused;
         case SDL_APP_DIDENTERFOREGROUND: return WindowEvent::Resumed;
         case SDL_QUIT: return WindowEvent::Quit;

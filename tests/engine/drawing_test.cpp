@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/camera.hpp"
 #include "engine/canvas.hpp"
+#include "engine/damage.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout_group.hpp"
 #include "support/engine_test.hpp"
@@ -46,6 +50,41 @@ TEST_F(Space, NestedLayoutGroupsSettleInOneFrameWithoutInactiveChildren) {
     EXPECT_EQ(grid.Child(4).LocalPosition(), Vec2(50, -25));
 }
 
+TEST(Damage, KeepsSmallChangesApartAndWhatStaysInOrderOut) {
+    using platform::PixelRect;
+    const auto shape = [](std::uint64_t key, int x, int y) { return Damage::Shape{key, {x, y, 10, 10}}; };
+    const std::vector<Damage::Shape> before{shape(1, 0, 0), shape(2, 10, 10), shape(3, 500, 300), shape(4, 100, 100),
+                                            shape(5, 900, 600)};
+    struct Case {
+        const char* change;
+        std::vector<Damage::Shape> after;
+        std::vector<PixelRect> areas;
+    };
+    for (const auto& [change, after, areas] : std::vector<Case>{
+             {"nothing", before, {}},
+             {"two far apart",
+              {shape(9, 0, 0), shape(2, 10, 10), shape(3, 500, 300), shape(4, 100, 100), shape(6, 900, 600)},
+              {{0, 0, 10, 10}, {900, 600, 10, 10}}},
+             {"one moved, one gone",
+              {shape(1, 0, 0), shape(7, 20, 10), shape(3, 500, 300), shape(4, 100, 100)},
+              {{10, 10, 20, 10}, {900, 600, 10, 10}}},
+             {"one new in the middle",
+              {shape(1, 0, 0), shape(2, 10, 10), shape(8, 700, 100), shape(3, 500, 300), shape(4, 100, 100),
+               shape(5, 900, 600)},
+              {{700, 100, 10, 10}}},
+             {"two swapped",
+              {shape(1, 0, 0), shape(3, 500, 300), shape(2, 10, 10), shape(4, 100, 100), shape(5, 900, 600)},
+              {{500, 300, 10, 10}}},
+         }) {
+        Damage damage;
+        damage.Compare(before, after, {1000, 700});
+        EXPECT_THAT(std::vector(damage.Areas().begin(), damage.Areas().end()),
+                    testing::UnorderedElementsAreArray(areas))
+            << change;
+        EXPECT_FALSE(damage.IsWhole()) << change;
+    }
+}
+
 class Drawing : public testing::Test {
 protected:
     Drawing() { run.Start(); }
@@ -82,8 +121,7 @@ TEST_F(Drawing, SharesDrawCallsWithoutChangingWhatLiesOnTop) {
     EXPECT_EQ(ColoursAt({{-650, 0}, {-550, 0}, {50, 0}, {150, 0}, {650, 0}}), "rggrg");
     EXPECT_EQ(run.GetEngine().DrawCalls(), 3);
 
-    EXPECT_TRUE(run.GetEngine().Render());
-    EXPECT_FALSE(run.GetEngine().Render()) << "nothing has changed";
+    EXPECT_FALSE(run.GetEngine().Render()) << "nothing has changed since the screenshot";
     top.color.a = 0.5F;
     EXPECT_TRUE(run.GetEngine().Render());
 }
@@ -105,6 +143,45 @@ TEST_F(Drawing, FillsAndMasksCutThePicture) {
     frame.Add<Mask>(Mask::Shape::Round);
     frame.scale.x = -1;
     EXPECT_EQ(ColoursAt({{85, 0}, {85, 85}}), "r.");
+}
+
+/// A small scene in which something moves, appears, vanishes, fades, turns and is masked, drawn as the program does:
+/// each frame only where it differs from the last.
+TEST_F(Drawing, DrawingInPartComesOutAsTheWholePicture) {
+    Node& root = Scenes::Current().Survivors();
+    const Sprite shaded = MakeSprite({2, 2, {255, 40, 0, 255, 0, 200, 90, 160, 30, 60, 250, 255, 250, 250, 0, 90}});
+    for (int i = 0; i < 6; ++i) AddImage(root, {-700.F + 280 * i, 300}, {.sprite = Plain(40, 40)});  // Still.
+    Image& mover = AddImage(root, {-800, 0}, {.sprite = shaded});
+    Image& blinker = AddImage(root, {0, -300}, {.sprite = shaded});
+    Node& fader = root.AddChild("Fader", place::Centre({400, -250}, {300, 300}));
+    auto& group = fader.Add<CanvasGroup>(1.F);
+    AddImage(fader, {}, {.sprite = shaded});
+    Image& turner = AddImage(root, {-400, -250}, {.sprite = shaded, .additive = true});
+    Node& window = root.AddChild("Window", place::Centre({600, 100}, {260, 260}));
+    window.Add<Mask>(Mask::Shape::Round);
+    Image& masked = AddImage(window, {}, {.sprite = shaded});
+
+    int partFrames = 0;
+    for (int frame = 1; frame <= 60; ++frame) {
+        mover.GetNode().SetLocalPosition({-800.F + 27.3F * frame, 13.7F * std::sin(frame * 0.4F)});
+        blinker.GetNode().SetActive(frame % 7 < 4);
+        group.alpha = 0.5F + 0.5F * std::cos(frame * 0.3F);
+        turner.GetNode().rotation = 7.9F * frame;
+        masked.GetNode().SetLocalPosition({140 * std::cos(frame * 0.25F), 90 * std::sin(frame * 0.5F)});
+        if (frame % 10 == 0) AddImage(root, {-300.F + 20 * frame, 0}, {.sprite = shaded});
+        run.Frame();
+        ASSERT_TRUE(run.GetEngine().Render());
+        if (run.GetEngine().DrawnShare() < 1) ++partFrames;
+        if (frame % 6 != 0) continue;
+
+        const platform::Bitmap kept = run.services.window->ReadPixels();
+        const platform::Bitmap whole = run.GetEngine().Screenshot();
+        ASSERT_EQ(kept.pixels.size(), whole.pixels.size());
+        EXPECT_EQ(std::ranges::mismatch(kept.pixels, whole.pixels).in1 - kept.pixels.begin(), kept.pixels.size())
+            << "frame " << frame;
+    }
+    EXPECT_GT(partFrames, 40) << "most frames change a small part of the window";
+    EXPECT_FALSE(run.GetEngine().Render()) << "nothing has changed";
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ public:
         return std::make_unique<BlankTexture>();
     }
     void Clear() override { drawCalls = 0; }
+    void ClearArea(platform::PixelRect) override {}
     void Draw(const platform::Texture&, platform::Blend, std::span<const platform::Vertex>,
               std::span<const int>) override {
         ++drawCalls;
@@ -38,6 +39,7 @@ public:
         return {size.width, size.height, std::vector<std::uint8_t>(size_t{4} * size.width * size.height)};
     }
     void Present() override { ++picturesPresented; }
+    void Present(std::span<const platform::PixelRect>) override { ++picturesPresented; }
 
 private:
     struct BlankTexture final : platform::Texture {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -18,13 +19,21 @@ constexpr int kMostDrawCalls = 40;
 
 std::vector<std::string> Photograph(driver::Run& run, const std::filesystem::path& file) {
     Engine& engine = run.GetEngine();
-    if (!(std::ofstream{file, std::ios::binary} << platform::EncodePng(engine.Screenshot()))) {
+    engine.Render();
+    const platform::Bitmap drawnInPart = run.services.window->ReadPixels();
+    const platform::Bitmap picture = engine.Screenshot();
+    if (!(std::ofstream{file, std::ios::binary} << platform::EncodePng(picture))) {
         throw std::runtime_error{"can't write " + file.string()};
     }
     fmt::print("{} ({} draw calls)\n", file.filename().string(), engine.DrawCalls());
 
     std::vector<std::string> faults = run.TakeExceptions();
     if (engine.DrawCalls() > kMostDrawCalls) faults.emplace_back("too many draw calls");
+    if (drawnInPart.pixels != picture.pixels) {
+        const auto differ = std::ranges::mismatch(drawnInPart.pixels, picture.pixels).in1 - drawnInPart.pixels.begin();
+        faults.push_back(
+            fmt::format("drawn frame by frame, it differs from the whole picture from pixel {}", differ / 4));
+    }
     ViewList view;
     view.Collect(engine.GetScenes().Stage());
     for (const ViewList::Item& item : view.Items()) {

@@ -17,6 +17,9 @@
 namespace orvenda::gallery {
 namespace {
 
+/// A picture every so many frames shows what a change over a few frames draws, in a third of the time.
+constexpr int kFramesPerPicture = 3;
+
 struct Request {
     std::string folder;
     std::string only;
@@ -53,6 +56,11 @@ bool Take(const Tour& tour, Language language, const Request& request) {
     try {
         std::filesystem::create_directories(request.folder);
         Visit visit{{.size = request.size, .isSeen = true, .isDevelopmentBuild = tour.isDevelopment}, language};
+        // Pictures are drawn as in play, each only where it differs from the last, though not every frame's.
+        visit.run.beforeFrame = [&visit, step = std::move(visit.run.beforeFrame), frames = 0](float seconds) mutable {
+            if (++frames % kFramesPerPicture == 0) visit.run.GetEngine().Render();
+            if (step) step(seconds);
+        };
         visit.onScreen = [&](std::string_view name) {
             const std::string file = fmt::format("{}.{}.png", name, language == Language::Bulgarian ? "bg" : "en");
             for (const std::string& fault : Photograph(visit.run, request.folder + "/" + file)) complain(file, fault);

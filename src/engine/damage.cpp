@@ -1,0 +1,155 @@
+#include "engine/damage.hpp"
+
+#include <algorithm>
+#include <numeric>
+
+namespace orvenda {
+namespace {
+
+using platform::PixelRect;
+
+/// Two areas are drawn as one when that draws no more than this many pixels beyond them: each area drawn costs a pass
+/// over the draw calls that reach it.
+constexpr std::int64_t kMergeSlack = 64 * 64;
+/// Past this many the two that waste least are merged.
+constexpr size_t kMostAreas = 12;
+/// Past this share of the window, drawing it whole costs less than drawing the areas.
+constexpr float kMostShare = 0.6F;
+
+std::int64_t AreaOf(const PixelRect& rect) {
+    return std::int64_t{rect.width} * rect.height;
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
+}
+
+/// The pixels that drawing the two as one would add.
+std::int64_t WasteOf(const PixelRect& a, const PixelRect& b) {
+    return AreaOf(Union(a, b)) - AreaOf(a) - AreaOf(b);
+}
+
+}  // namespace
+
+void Damage::Compare(std::span<const Shape> before, std::span<const Shape> after, platform::PixelSize window) {
+    _window = window;
+    _areas.clear();
+    _isWhole = false;
+    _share = 0;
+
+    // Most changes leave the ends of the picture as they were.
+    size_t head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+    size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+        ++tail;
+    }
+    before = before.subspan(head, before.size() - head - tail);
+    after = after.subspan(head, after.size() - head - tail);
+    if (!PairInPlace(before, after)) Match(before, after);
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (!_isKeptBefore[i]) Add(before[i].bounds);
+    }
+    for (size_t i = 0; i < after.size(); ++i) {
+        if (!_isKeptAfter[i]) Add(after[i].bounds);
+    }
+
+    const std::int64_t covered = std::transform_reduce(_areas.begin(), _areas.end(), std::int64_t{0}, std::plus{},
+                                                       [](const PixelRect& area) { return AreaOf(area); });
+    const std::int64_t whole = std::int64_t{window.width} * window.height;
+    _share = whole > 0 ? std::min(1.F, static_cast<float>(covered) / static_cast<float>(whole)) : 1.F;
+    if (_share > kMostShare) {
+        _isWhole = true;
+        _share = 1;
+        _areas.assign(1, {0, 0, window.width, window.height});
+    }
+}
+
+// When as many shapes came as went, most often things have only moved or changed: pairing each with the one in its
+// place is then enough, and costs least.
+bool Damage::PairInPlace(std::span<const Shape> before, std::span<const Shape> after) {
+    if (before.size() != after.size()) return false;
+    _isKeptBefore.assign(before.size(), false);
+    size_t kept = 0;
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (before[i] == after[i]) _isKeptBefore[i] = true, ++kept;
+    }
+    _isKeptAfter = _isKeptBefore;
+    return 2 * kept >= before.size();
+}
+
+// Pairs each shape of `after` with an equal one of `before`, and keeps the longest run of pairs that is in the same
+// order in both.
+void Damage::Match(std::span<const Shape> before, std::span<const Shape> after) {
+    _isKeptBefore.assign(before.size(), false);
+    _isKeptAfter.assign(after.size(), false);
+    if (before.empty() || after.empty()) return;
+
+    _byKey.resize(before.size());
+    for (size_t i = 0; i < before.size(); ++i) _byKey[i] = {before[i].key, static_cast<std::uint32_t>(i)};
+    std::ranges::sort(_byKey);
+    _matched.assign(after.size(), -1);
+    std::vector<bool>& isTaken = _isKeptBefore;  // Until the pairs are chosen.
+    for (size_t j = 0; j < after.size(); ++j) {
+        auto candidate = std::ranges::lower_bound(_byKey, std::pair{after[j].key, std::uint32_t{0}});
+        for (; candidate != _byKey.end() && candidate->first == after[j].key; ++candidate) {
+            if (isTaken[candidate->second] || before[candidate->second] != after[j]) continue;
+            isTaken[candidate->second] = true;
+            _matched[j] = static_cast<std::int32_t>(candidate->second);
+            break;
+        }
+    }
+    isTaken.assign(before.size(), false);
+
+    // The longest increasing run of the paired indices, by patience.
+    _tails.clear();
+    _previous.assign(after.size(), -1);
+    for (size_t j = 0; j < after.size(); ++j) {
+        if (_matched[j] < 0) continue;
+        const auto place =
+            std::ranges::lower_bound(_tails, _matched[j], {}, [&](std::uint32_t tail) { return _matched[tail]; });
+        if (place != _tails.begin()) _previous[j] = static_cast<std::int32_t>(*(place - 1));
+        if (place == _tails.end()) {
+            _tails.push_back(static_cast<std::uint32_t>(j));
+        } else {
+            *place = static_cast<std::uint32_t>(j);
+        }
+    }
+    for (std::int32_t j = _tails.empty() ? -1 : static_cast<std::int32_t>(_tails.back()); j >= 0; j = _previous[j]) {
+        _isKeptAfter[j] = true;
+        _isKeptBefore[_matched[j]] = true;
+    }
+}
+
+void Damage::Add(const PixelRect& bounds) {
+    const int left = std::max(bounds.x, 0), top = std::max(bounds.y, 0);
+    const int right = std::min(bounds.x + bounds.width, _window.width);
+    const int bottom = std::min(bounds.y + bounds.height, _window.height);
+    if (right <= left || bottom <= top) return;
+    PixelRect area{left, top, right - left, bottom - top};
+
+    // A merged area may reach others that it can take in too.
+    for (auto near = _areas.begin(); near != _areas.end();) {
+        if (WasteOf(*near, area) > kMergeSlack) {
+            ++near;
+            continue;
+        }
+        area = Union(*near, area);
+        *near = _areas.back();
+        _areas.pop_back();
+        near = _areas.begin();
+    }
+    if (_areas.size() < kMostAreas) return _areas.push_back(area);
+
+    // Too many: it joins the area with which it wastes least.
+    const auto nearest =
+        std::ranges::min_element(_areas, {}, [&area](const PixelRect& other) { return WasteOf(other, area); });
+    area = Union(*nearest, area);
+    *nearest = _areas.back();
+    _areas.pop_back();
+    Add(area);
+}
+
+}  // namespace orvenda

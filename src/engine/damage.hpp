@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "platform/window.hpp"
+
+namespace orvenda {
+
+/// Where one picture differs from the last: a few rectangles of the window that keep apart what lies apart.
+///
+/// A picture is compared as the polygons that it draws, from back to front. Those that both pictures draw in the same
+/// order are kept; the bounds of every other, old or new, are damaged. A pixel outside them is covered by the same
+/// polygons in the same order as before, so it keeps its colour.
+class Damage {
+public:
+    /// A polygon as the comparison sees it: what it draws, and the pixels that it may touch.
+    struct Shape {
+        std::uint64_t key;
+        platform::PixelRect bounds;
+        bool operator==(const Shape&) const = default;
+    };
+
+    /// Finds what differs from `before` to `after`, in a window of `window`.
+    void Compare(std::span<const Shape> before, std::span<const Shape> after, platform::PixelSize window);
+
+    /// Empty when nothing differs.
+    std::span<const platform::PixelRect> Areas() const { return _areas; }
+    /// Whether drawing the areas one by one would cost about as much as drawing the whole window.
+    bool IsWhole() const { return _isWhole; }
+    /// The share of the window that the areas cover, from 0 to 1.
+    float Share() const { return _share; }
+
+private:
+    bool PairInPlace(std::span<const Shape> before, std::span<const Shape> after);
+    void Match(std::span<const Shape> before, std::span<const Shape> after);
+    void Add(const platform::PixelRect& bounds);
+
+    platform::PixelSize _window;
+    std::vector<platform::PixelRect> _areas;
+    bool _isWhole = false;
+    float _share = 0;
+
+    // Kept for their memory.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> _byKey;
+    std::vector<std::int32_t> _matched;
+    std::vector<std::uint32_t> _tails;
+    std::vector<std::int32_t> _previous;
+    std::vector<bool> _isKeptBefore;
+    std::vector<bool> _isKeptAfter;
+};
+
+}  // namespace orvenda
