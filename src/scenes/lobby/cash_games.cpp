@@ -109,7 +109,7 @@ Button* BuildFriendsButton(Node& footer) {
 
 }  // namespace
 
-void BuildCashGames(LobbyScene& lobby) {
+CashGamesParts BuildCashGames(LobbyScene& lobby) {
     const MenuElementParts screen = MenuElement(lobby, "CashGames");
     constexpr float kSpan = kPitch * (scroller::kRoomCount - 1);
     CarouselViewParts view = CarouselView(screen.body, "Rooms", kSpan);
@@ -124,29 +124,29 @@ void BuildCashGames(LobbyScene& lobby) {
     }
     burst.GetNode().SetAsLastSibling();
     view.root.Add<scroller>(carousel);
-    lobby.roomScroller = &view.root;
 
     // These two are only ever locked by being closed, not by level.
     auto& [training, fast, micro, big, professional, bonus] = tiles;
     Text* fastSoon = std::exchange(fast.texts.txt_lvl, nullptr);
     Translated(*std::exchange(micro.texts.txt_lvl, nullptr), LanguageManager::Games_FastSoon);
 
-    MenuManager::Refs& menu = lobby.menu;
-    menu.cashGameLocalization = &screen.root.Add<Localization_CashGames>({.training = training.texts,
-                                                                          .fast = fast.texts,
-                                                                          .micro = micro.texts,
-                                                                          .big = big.texts,
-                                                                          .professional = professional.texts,
-                                                                          .bonus = bonus.texts,
-                                                                          .txt_soon_fast = fastSoon});
-    menu.cashGamesRect = &screen.root;
-    menu.trainGameButton = training.button;
-    menu.fastGameButton = fast.button;
-    menu.microGameButton = micro.button;
-    menu.bigGameButton = big.button;
-    menu.professionalGameButton = professional.button;
-    menu.bonusGameButton = bonus.button;
-    menu.friendsGameButton = BuildFriendsButton(screen.footer);
+    auto& localization = screen.root.Add<Localization_CashGames>({.training = training.texts,
+                                                                  .fast = fast.texts,
+                                                                  .micro = micro.texts,
+                                                                  .big = big.texts,
+                                                                  .professional = professional.texts,
+                                                                  .bonus = bonus.texts,
+                                                                  .txt_soon_fast = fastSoon});
+    return {.root = screen.root,
+            .rooms = view.root,
+            .localization = localization,
+            .training = training.button,
+            .fast = fast.button,
+            .micro = micro.button,
+            .big = big.button,
+            .professional = professional.button,
+            .bonus = bonus.button,
+            .friends = BuildFriendsButton(screen.footer)};
 }
 
 }  // namespace orvenda

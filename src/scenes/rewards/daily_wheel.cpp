@@ -161,7 +161,7 @@ void BuildButtons(Node& parent, Refs& refs, WheelTexts& texts) {
 
 }  // namespace
 
-void BuildDailyWheel(LobbyScene& lobby) {
+DailyWheelParts BuildDailyWheel(LobbyScene& lobby, Node& collectPoint) {
     Node& root = lobby.wheelPage.AddChild("DailyWheel");
     Refs refs{.parent = &root};
     WheelTexts texts;
@@ -177,10 +177,9 @@ void BuildDailyWheel(LobbyScene& lobby) {
     texts.txt_title = title.caption;
 
     auto& wheel = lobby.wheelPage.Add<Wheel_Controller>(std::move(refs));
-    texts.txt_gift = &BuildWheelPopUp(lobby, wheel, *title.controller);
+    texts.txt_gift = &BuildWheelPopUp(lobby, wheel, *title.controller, collectPoint);
     root.Add<Localization_Wheel>(std::move(texts));
-    lobby.menu.wheelGameobject = &root;
-    lobby.menu.wheelController = &wheel;
+    return {.root = root, .controller = wheel};
 }
 
 }  // namespace orvenda

@@ -80,7 +80,7 @@ void BuildBack(Node& root, Refs& refs) {
 
 }  // namespace
 
-void BuildLevelUpPopUp(LobbyScene& lobby) {
+LevelUpPopUp& BuildLevelUpPopUp(LobbyScene& lobby) {
     const auto screen = kit::Screen(lobby.overlays, "LevelUp", kit::order::kRewards);
     Node& root = screen.root;
     root.SetActive(false);
@@ -100,7 +100,7 @@ void BuildLevelUpPopUp(LobbyScene& lobby) {
     const auto ribbon = kit::RibbonBanner(root, "Title", place::Centre({0, 340}, {800, 140}));
     refs.ribbon = ribbon.controller;
     root.Add<Localization_LevelUp>({.txt_title = ribbon.caption});
-    lobby.popUps.levelUp = &root.Add<LevelUpPopUp>(std::move(refs));
+    return root.Add<LevelUpPopUp>(std::move(refs));
 }
 
 }  // namespace orvenda

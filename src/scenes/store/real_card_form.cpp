@@ -112,7 +112,7 @@ void BuildNotices(Node& parent, Form::Refs& refs, RealCardOfferTexts& texts) {
 
 }  // namespace
 
-void BuildRealCardForm(LobbyScene& lobby) {
+RealCardGiftSubmitForm& BuildRealCardForm(LobbyScene& lobby) {
     const auto dialog =
         PopUpDialog(lobby.overlays, "RealCardForm", {.size = {1700, 830}, .order = kit::order::kDialogs});
     Node& gift = dialog.body.AddChild("Gift", place::At(anchor::kLeft, {0, -40}, {410, 410}));
@@ -132,8 +132,9 @@ void BuildRealCardForm(LobbyScene& lobby) {
     BuildFields(dialog.body.AddChild("Fields", place::Fill({432, 130, 0, 0})), refs, texts);
     BuildNotices(dialog.root.AddChild("Notices"), refs, texts);
 
-    lobby.popUps.realCardSubmitForm = &dialog.root.Add<Form>(std::move(refs));
+    auto& form = dialog.root.Add<Form>(std::move(refs));
     dialog.root.Add<Localization_RealCardOffer>(texts);
+    return form;
 }
 
 }  // namespace orvenda
