@@ -36,20 +36,20 @@ public:
     struct Refs {
         std::array<Node*, 3> views{};  ///< Minimised, preview and full; just one is active.
 
-        Text* minErrorCountLabel = nullptr;  ///< Reads mark-up.
-        Button* previewBtn = nullptr;        ///< From the minimised to the full view.
+        Ref<Text> minErrorCountLabel;  ///< Reads mark-up.
+        Ref<Button> previewBtn;        ///< From the minimised to the full view.
 
         Lines previewLines;
-        Button* minimizePreBtn = nullptr;
-        Button* fullscreenPreBtn = nullptr;
-        Button* previewClearBtn = nullptr;
+        Ref<Button> minimizePreBtn;
+        Ref<Button> fullscreenPreBtn;
+        Ref<Button> previewClearBtn;
 
         Lines fullLines;
-        Button* minimizeFullBtn = nullptr;  ///< Also starts the counts afresh.
-        Button* previewFullBtn = nullptr;
-        Button* fullscreenClearBtn = nullptr;
+        Ref<Button> minimizeFullBtn;  ///< Also starts the counts afresh.
+        Ref<Button> previewFullBtn;
+        Ref<Button> fullscreenClearBtn;
         std::array<Filter, 3> filters{};  ///< By `EConsoleType`.
-        Text* stackTraceField = nullptr;
+        Ref<Text> stackTraceField;
 
         OutputColor minOutputColor;
         OutputColor outputColor;

@@ -27,13 +27,13 @@ public:
 
     struct Refs {
         std::vector<RootNode> rootNodes;  ///< The top level.
-        Button* backButton = nullptr;     ///< On the menu's centre, which starts inactive.
-        Text* levelTitle = nullptr;
+        Ref<Button> backButton;           ///< On the menu's centre, which starts inactive.
+        Ref<Text> levelTitle;
         std::function<Entry(Node& centre)> entryTemplate;
-        Node* widgetsRoot = nullptr;
+        Ref<Node> widgetsRoot;
         float nodeRadius = 1;  ///< The ring's radii are the centre's size divided by this.
-        Button* openBtn = nullptr;
-        Image* openBtnImage = nullptr;
+        Ref<Button> openBtn;
+        Ref<Image> openBtnImage;
         std::array<Sprite, 2> openBtnImgs;  ///< Closed and open.
     };
 

@@ -50,9 +50,9 @@ public:
     };
 
     struct Refs {
-        CanvasGroup* canvasGroup = nullptr;
-        Text* ribbonText = nullptr;
-        Button* cancelButton = nullptr;
+        Ref<CanvasGroup> canvasGroup;
+        Ref<Text> ribbonText;
+        Ref<Button> cancelButton;
         HostSide host;
         GuestSide guest;
     };
