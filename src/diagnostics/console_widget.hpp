@@ -23,8 +23,8 @@ class ConsoleWidget final : public HUDWidget {
 public:
     /// A list of `ConsoleItemView` rows.
     struct Lines {
-        ScrollView* scrollView = nullptr;
-        RecyclingList* list = nullptr;
+        Ref<ScrollView> scrollView;
+        Ref<RecyclingList> list;
     };
 
     /// The full view's controls for one kind of line.

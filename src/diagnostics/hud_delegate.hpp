@@ -19,10 +19,10 @@ class HUDDelegate : public Component {
 public:
     /// The widgets of one entry of the ring.
     struct Entry {
-        Button* button = nullptr;      ///< On the entry's top node.
-        Image* buttonImage = nullptr;  ///< Gray while the entry's node is switched on.
-        Image* icon = nullptr;
-        Text* title = nullptr;
+        Ref<Button> button;      ///< On the entry's top node.
+        Ref<Image> buttonImage;  ///< Gray while the entry's node is switched on.
+        Ref<Image> icon;
+        Ref<Text> title;
     };
 
     struct Refs {

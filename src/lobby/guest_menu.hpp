@@ -23,10 +23,10 @@ public:
     static constexpr Color kBackTint{0.5F, 0.4F, 0.3F, 1};
 
     struct Figure {
-        Canvas* canvas = nullptr;  ///< On the node that moves.
-        Image* image = nullptr;
-        Image* background = nullptr;
-        Node* shadow = nullptr;
+        Ref<Canvas> canvas;  ///< On the node that moves.
+        Ref<Image> image;
+        Ref<Image> background;
+        Ref<Node> shadow;
     };
 
     /// The man starts in front.

@@ -15,8 +15,8 @@ class MenuSettings final : public Component {
 public:
     /// One flag of the language picker. The current language's opens the picker, and the other's chooses.
     struct LanguageButton {
-        Button* button = nullptr;
-        CanvasGroup* canvasGroup = nullptr;
+        Ref<Button> button;
+        Ref<CanvasGroup> canvasGroup;
     };
 
     struct Refs {

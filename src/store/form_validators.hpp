@@ -12,8 +12,8 @@ class Text;
 
 /// How a field of a form shows that it must be filled.
 struct FieldWarning {
-    Node* warningGameobject = nullptr;
-    Image* borderImage = nullptr;
+    Ref<Node> warningGameobject;
+    Ref<Image> borderImage;
     Color defaultColor;
     Color warningColor;
 

@@ -13,7 +13,7 @@ class Text;
 /// A chip picture and the anchored position that it rises to.
 struct CountUpChip {
     Vec2 position;
-    Image* image = nullptr;
+    Ref<Image> image;
 };
 
 /// The owner of the upper bar's three chip counters, and of the chests that bring chips to them.

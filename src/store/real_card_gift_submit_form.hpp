@@ -17,7 +17,7 @@ class ValidateInputEmptiness;
 
 struct InputItem {
     std::string Name;  ///< The field's key in the form's data.
-    ValidateInputEmptiness* Field = nullptr;
+    Ref<ValidateInputEmptiness> Field;
 };
 
 /// Asks where to post the real cards that a purchase has earned, and sends the answers to the server.

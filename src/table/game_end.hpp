@@ -56,43 +56,43 @@ public:
     /// A question that counts down.
     struct Offer {
         Page page;
-        Button* yesButton = nullptr;
-        Button* noButton = nullptr;
-        Text* timerText = nullptr;
-        Image* timerImage = nullptr;
+        Ref<Button> yesButton;
+        Ref<Button> noButton;
+        Ref<Text> timerText;
+        Ref<Image> timerImage;
     };
 
     struct Body {
-        CanvasGroup* screenGroup = nullptr;  ///< All of it, unseen while the last round's score is shown.
-        Node* backgroundRect = nullptr;      ///< Opens from a line, by its anchors.
-        Image* backgroundImage = nullptr;
+        Ref<CanvasGroup> screenGroup;  ///< All of it, unseen while the last round's score is shown.
+        Ref<Node> backgroundRect;      ///< Opens from a line, by its anchors.
+        Ref<Image> backgroundImage;
         Color winColor;
         Color loseColor;
-        Node* panelRect = nullptr;  ///< Fills its parent, and folds away before the offers.
-        Image* panelImage = nullptr;
+        Ref<Node> panelRect;  ///< Fills its parent, and folds away before the offers.
+        Ref<Image> panelImage;
     };
 
     struct Stars {
         std::array<Node*, 3> starsRects{};
-        CanvasGroup* starsCanvasGroup = nullptr;
+        Ref<CanvasGroup> starsCanvasGroup;
         Curve starsCurve;
     };
 
     /// Two layers above the upper bar, with what flies to it.
     struct Flights {
-        Canvas* cacheChipsCanvas = nullptr;
+        Ref<Canvas> cacheChipsCanvas;
         std::vector<Image*> redChipsImages;
         std::vector<Image*> greenChipsImages;
-        Canvas* cachePointsCanvas = nullptr;
-        Text* expCloneText = nullptr;
+        Ref<Canvas> cachePointsCanvas;
+        Ref<Text> expCloneText;
     };
 
     struct BestScore {
-        Node* bestScoreRect = nullptr;  ///< Unrolls for a new best.
-        Text* bestScoreText = nullptr;
-        CanvasGroup* bestEverCanvasGroup = nullptr;
-        Text* bestEverScoreText = nullptr;
-        CanvasGroup* shareCanvasGroup = nullptr;
+        Ref<Node> bestScoreRect;  ///< Unrolls for a new best.
+        Ref<Text> bestScoreText;
+        Ref<CanvasGroup> bestEverCanvasGroup;
+        Ref<Text> bestEverScoreText;
+        Ref<CanvasGroup> shareCanvasGroup;
     };
 
     struct Refs {
