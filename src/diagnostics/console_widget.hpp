@@ -29,8 +29,8 @@ public:
 
     /// The full view's controls for one kind of line.
     struct Filter {
-        Toggle* toggle = nullptr;
-        Text* countLabel = nullptr;
+        Ref<Toggle> toggle;
+        Ref<Text> countLabel;
     };
 
     struct Refs {
@@ -48,7 +48,7 @@ public:
         Ref<Button> minimizeFullBtn;  ///< Also starts the counts afresh.
         Ref<Button> previewFullBtn;
         Ref<Button> fullscreenClearBtn;
-        std::array<Filter, 3> filters{};  ///< By `EConsoleType`.
+        std::array<Filter, 3> filters;  ///< By `EConsoleType`.
         Ref<Text> stackTraceField;
 
         OutputColor minOutputColor;

@@ -45,12 +45,12 @@ public:
     /// Two groups of four cards that take turns in a window.
     struct LastTrick {
         struct Group {
-            Node* rect = nullptr;
+            Ref<Node> rect;
             std::array<Image*, kSeatCount> showCardImages{};
             std::array<Image*, kSeatCount> showCardBackgroundImages{};  ///< Mark the card that won.
         };
         Ref<Node> lastCardsRect;
-        std::array<Group, 2> groups{};
+        std::array<Group, 2> groups;
         PerCard<Sprite> cardSprites;
         Sprite cardBackSprite;
     };
