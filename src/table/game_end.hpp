@@ -25,32 +25,32 @@ class GameEnd final : public Component {
 public:
     /// Something that slides and fades through the frame.
     struct Page {
-        Node* rect = nullptr;
-        CanvasGroup* group = nullptr;
-        Canvas* canvas = nullptr;
+        Ref<Node> rect;
+        Ref<CanvasGroup> group;
+        Ref<Canvas> canvas;
     };
 
     /// What there is once for a lost game and once for a won one.
     struct Layout {
-        Canvas* flagCanvas = nullptr;
-        Ribbon_Controller* flagController = nullptr;
+        Ref<Canvas> flagCanvas;
+        Ref<Ribbon_Controller> flagController;
         Sprite panelSprite;
 
         Page score;
-        Text* scoreText1 = nullptr;  ///< The player's team.
-        Text* scoreText2 = nullptr;
+        Ref<Text> scoreText1;  ///< The player's team.
+        Ref<Text> scoreText2;
 
         Page chips;
-        Text* redChipsText = nullptr;
-        Text* greenChipsText = nullptr;
-        Node* redChipsStartPosRect = nullptr;
-        Node* greenChipsStartPosRect = nullptr;
+        Ref<Text> redChipsText;
+        Ref<Text> greenChipsText;
+        Ref<Node> redChipsStartPosRect;
+        Ref<Node> greenChipsStartPosRect;
 
         Page points;
-        Node* tourPointsGameobject = nullptr;  ///< The tournament's sign and points.
-        Text* pointsText = nullptr;
-        Node* expPointsRect = nullptr;
-        Text* expText = nullptr;
+        Ref<Node> tourPointsGameobject;  ///< The tournament's sign and points.
+        Ref<Text> pointsText;
+        Ref<Node> expPointsRect;
+        Ref<Text> expText;
     };
 
     /// A question that counts down.
@@ -97,7 +97,7 @@ public:
 
     struct Refs {
         Body body;
-        std::array<Layout, 2> layouts{};  ///< Lost, then won.
+        std::array<Layout, 2> layouts;  ///< Lost, then won.
         Stars stars;
         Flights flights;
         BestScore best;
