@@ -13,8 +13,8 @@ class Text;
 class ConsoleItemView final : public ListRow {
 public:
     struct Refs {
-        Text* label = nullptr;
-        Button* button = nullptr;
+        Ref<Text> label;
+        Ref<Button> button;
     };
 
     explicit ConsoleItemView(Refs refs) : _refs{refs} {}

@@ -23,33 +23,33 @@ class ConsoleWidget final : public HUDWidget {
 public:
     /// A list of `ConsoleItemView` rows.
     struct Lines {
-        ScrollView* scrollView = nullptr;
-        RecyclingList* list = nullptr;
+        Ref<ScrollView> scrollView;
+        Ref<RecyclingList> list;
     };
 
     /// The full view's controls for one kind of line.
     struct Filter {
-        Toggle* toggle = nullptr;
-        Text* countLabel = nullptr;
+        Ref<Toggle> toggle;
+        Ref<Text> countLabel;
     };
 
     struct Refs {
         std::array<Node*, 3> views{};  ///< Minimised, preview and full; just one is active.
 
-        Text* minErrorCountLabel = nullptr;  ///< Reads mark-up.
-        Button* previewBtn = nullptr;        ///< From the minimised to the full view.
+        Ref<Text> minErrorCountLabel;  ///< Reads mark-up.
+        Ref<Button> previewBtn;        ///< From the minimised to the full view.
 
         Lines previewLines;
-        Button* minimizePreBtn = nullptr;
-        Button* fullscreenPreBtn = nullptr;
-        Button* previewClearBtn = nullptr;
+        Ref<Button> minimizePreBtn;
+        Ref<Button> fullscreenPreBtn;
+        Ref<Button> previewClearBtn;
 
         Lines fullLines;
-        Button* minimizeFullBtn = nullptr;  ///< Also starts the counts afresh.
-        Button* previewFullBtn = nullptr;
-        Button* fullscreenClearBtn = nullptr;
-        std::array<Filter, 3> filters{};  ///< By `EConsoleType`.
-        Text* stackTraceField = nullptr;
+        Ref<Button> minimizeFullBtn;  ///< Also starts the counts afresh.
+        Ref<Button> previewFullBtn;
+        Ref<Button> fullscreenClearBtn;
+        std::array<Filter, 3> filters;  ///< By `EConsoleType`.
+        Ref<Text> stackTraceField;
 
         OutputColor minOutputColor;
         OutputColor outputColor;

@@ -10,7 +10,7 @@ class Text;
 class DebugConsoleView final : public Component {
 public:
     struct Refs {
-        Text* text = nullptr;
+        Ref<Text> text;
     };
 
     explicit DebugConsoleView(Refs refs) : _refs{refs} {}

@@ -19,21 +19,21 @@ class HUDDelegate : public Component {
 public:
     /// The widgets of one entry of the ring.
     struct Entry {
-        Button* button = nullptr;      ///< On the entry's top node.
-        Image* buttonImage = nullptr;  ///< Gray while the entry's node is switched on.
-        Image* icon = nullptr;
-        Text* title = nullptr;
+        Ref<Button> button;      ///< On the entry's top node.
+        Ref<Image> buttonImage;  ///< Gray while the entry's node is switched on.
+        Ref<Image> icon;
+        Ref<Text> title;
     };
 
     struct Refs {
         std::vector<RootNode> rootNodes;  ///< The top level.
-        Button* backButton = nullptr;     ///< On the menu's centre, which starts inactive.
-        Text* levelTitle = nullptr;
+        Ref<Button> backButton;           ///< On the menu's centre, which starts inactive.
+        Ref<Text> levelTitle;
         std::function<Entry(Node& centre)> entryTemplate;
-        Node* widgetsRoot = nullptr;
+        Ref<Node> widgetsRoot;
         float nodeRadius = 1;  ///< The ring's radii are the centre's size divided by this.
-        Button* openBtn = nullptr;
-        Image* openBtnImage = nullptr;
+        Ref<Button> openBtn;
+        Ref<Image> openBtnImage;
         std::array<Sprite, 2> openBtnImgs;  ///< Closed and open.
     };
 

@@ -21,7 +21,7 @@ private:
 class FpsWidget final : public PeriodicWidget {
 public:
     struct Refs {
-        Text* fpsText = nullptr;
+        Ref<Text> fpsText;
     };
 
     explicit FpsWidget(Refs refs) : _refs{refs} {}
@@ -39,7 +39,7 @@ private:
 class MemoryWidget final : public PeriodicWidget {
 public:
     struct Refs {
-        Text* memoryText = nullptr;
+        Ref<Text> memoryText;
     };
 
     explicit MemoryWidget(Refs refs) : _refs{refs} {}
@@ -54,8 +54,8 @@ private:
 class HeapWidget final : public PeriodicWidget {
 public:
     struct Refs {
-        Text* heapText = nullptr;
-        Button* bodyBtn = nullptr;
+        Ref<Text> heapText;
+        Ref<Button> bodyBtn;
     };
 
     explicit HeapWidget(Refs refs) : _refs{refs} {}
@@ -71,8 +71,8 @@ private:
 class ScreenInfoWidget final : public HUDWidget {
 public:
     struct Refs {
-        Text* horizontalText = nullptr;
-        Text* verticalText = nullptr;
+        Ref<Text> horizontalText;
+        Ref<Text> verticalText;
     };
 
     explicit ScreenInfoWidget(Refs refs) : _refs{refs} {}

@@ -27,12 +27,12 @@ public:
 class Carousel : public Component, public DragHandler, public ClickHandler {
 public:
     struct Setup {
-        ScrollView* scrollrect = nullptr;  ///< Its content has its anchors and pivot in the middle.
-        Node* center = nullptr;            ///< At the scroll view's pivot.
-        Trigger* centerTrigger = nullptr;  ///< Each tile's `Collider` that enters it makes a sound.
-        float speed = 500;                 ///< A released strip snaps once it is this slow, in units a second.
-        float backDistance = 0.7F;         ///< How far a drag must pull a tile off the centre to reach the next one.
-        float distance = 4;                ///< The radius within which tiles are decorated. Both in world units.
+        Ref<ScrollView> scrollrect;  ///< Its content has its anchors and pivot in the middle.
+        Ref<Node> center;            ///< At the scroll view's pivot.
+        Ref<Trigger> centerTrigger;  ///< Each tile's `Collider` that enters it makes a sound.
+        float speed = 500;           ///< A released strip snaps once it is this slow, in units a second.
+        float backDistance = 0.7F;   ///< How far a drag must pull a tile off the centre to reach the next one.
+        float distance = 4;          ///< The radius within which tiles are decorated. Both in world units.
     };
 
     /// The tile that is centred.

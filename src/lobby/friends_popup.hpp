@@ -25,34 +25,34 @@ class Text;
 class FriendsPopup : public BaseView {
 public:
     struct HostSide {
-        Text* leftTitle = nullptr;
-        Text* leftDescription = nullptr;
-        Text* timerText = nullptr;  ///< The time that the ticket has left, or the name of the one on sale.
-        Text* timerDescription = nullptr;
-        Node* priceContent = nullptr;
-        Text* priceText = nullptr;
-        Image* ticketLogo = nullptr;  ///< Left of its anchor until the ticket is bought, and then as far to the right.
-        Button* buyNowButton = nullptr;
-        Text* buyNowText = nullptr;
-        Button* startGameButton = nullptr;
-        Text* startGameButtonText = nullptr;
+        Ref<Text> leftTitle;
+        Ref<Text> leftDescription;
+        Ref<Text> timerText;  ///< The time that the ticket has left, or the name of the one on sale.
+        Ref<Text> timerDescription;
+        Ref<Node> priceContent;
+        Ref<Text> priceText;
+        Ref<Image> ticketLogo;  ///< Left of its anchor until the ticket is bought, and then as far to the right.
+        Ref<Button> buyNowButton;
+        Ref<Text> buyNowText;
+        Ref<Button> startGameButton;
+        Ref<Text> startGameButtonText;
     };
 
     struct GuestSide {
-        Text* rightTitle = nullptr;
-        Text* rightDescription = nullptr;
-        InputField* passwordInputField = nullptr;
-        Image* errorMessageImage = nullptr;  ///< Its node holds the text.
-        Text* errorMessageText = nullptr;
+        Ref<Text> rightTitle;
+        Ref<Text> rightDescription;
+        Ref<InputField> passwordInputField;
+        Ref<Image> errorMessageImage;  ///< Its node holds the text.
+        Ref<Text> errorMessageText;
         std::array<Sprite, 2> errorMessageSprites;  ///< A wrong password, then an unavailable table.
-        Button* joinButton = nullptr;
-        Text* joinButtonText = nullptr;
+        Ref<Button> joinButton;
+        Ref<Text> joinButtonText;
     };
 
     struct Refs {
-        CanvasGroup* canvasGroup = nullptr;
-        Text* ribbonText = nullptr;
-        Button* cancelButton = nullptr;
+        Ref<CanvasGroup> canvasGroup;
+        Ref<Text> ribbonText;
+        Ref<Button> cancelButton;
         HostSide host;
         GuestSide guest;
     };

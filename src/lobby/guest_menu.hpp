@@ -23,10 +23,10 @@ public:
     static constexpr Color kBackTint{0.5F, 0.4F, 0.3F, 1};
 
     struct Figure {
-        Canvas* canvas = nullptr;  ///< On the node that moves.
-        Image* image = nullptr;
-        Image* background = nullptr;
-        Node* shadow = nullptr;
+        Ref<Canvas> canvas;  ///< On the node that moves.
+        Ref<Image> image;
+        Ref<Image> background;
+        Ref<Node> shadow;
     };
 
     /// The man starts in front.
@@ -50,21 +50,21 @@ private:
 class GuestMenu final : public Component {
 public:
     struct Refs {
-        InputField* inputNickname = nullptr;
-        Button* buttonSubmit = nullptr;
-        Text* textIncorrect = nullptr;
-        Image* imageNicknameWarning = nullptr;
-        Toggle* femaleToggle = nullptr;  ///< In one group with the male toggle.
-        GuestGenderImageSwitcher* genderSwitcher = nullptr;
+        Ref<InputField> inputNickname;
+        Ref<Button> buttonSubmit;
+        Ref<Text> textIncorrect;
+        Ref<Image> imageNicknameWarning;
+        Ref<Toggle> femaleToggle;  ///< In one group with the male toggle.
+        Ref<GuestGenderImageSwitcher> genderSwitcher;
 
         // The confirmation screen.
-        Button* buttonYes = nullptr;
-        Text* textNickname = nullptr;
-        Image* imageAvatar = nullptr;
+        Ref<Button> buttonYes;
+        Ref<Text> textNickname;
+        Ref<Image> imageAvatar;
         Sprite maleSprite;
         Sprite femaleSprite;
-        Node* maleFigure = nullptr;
-        Node* femaleFigure = nullptr;
+        Ref<Node> maleFigure;
+        Ref<Node> femaleFigure;
     };
 
     explicit GuestMenu(Refs refs) : _refs{std::move(refs)} {}

@@ -116,7 +116,7 @@ void Item_Effect::TintLabels(Color tint) const {
 
 void Item_Effect::OnFixedStep() {
     if (_pressed) return;
-    for (Node* turning : {_refs.flare_tr, &_refs.psys->GetNode()}) {
+    for (Node* turning : {_refs.flare_tr.get(), &_refs.psys->GetNode()}) {
         turning->rotation = std::fmod(turning->rotation + kFlareDegreesPerStep, 360.F);
     }
 }

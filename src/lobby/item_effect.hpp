@@ -16,26 +16,26 @@ class Text;
 class Item_Effect final : public CarouselItem, public PressHandler, public HoverHandler {
 public:
     struct Refs {
-        Button* button = nullptr;  ///< On the tile's own node, which is scaled.
-        Image* image = nullptr;    ///< The room's picture.
-        Text* text = nullptr;      ///< The cost.
-        Text* text2 = nullptr;     ///< The name.
-        Text* totalScoreText = nullptr;
-        Text* textUnlock = nullptr;  ///< Stands in for the cost while the room is locked.
-        Image* img_chip = nullptr;
+        Ref<Button> button;  ///< On the tile's own node, which is scaled.
+        Ref<Image> image;    ///< The room's picture.
+        Ref<Text> text;      ///< The cost.
+        Ref<Text> text2;     ///< The name.
+        Ref<Text> totalScoreText;
+        Ref<Text> textUnlock;  ///< Stands in for the cost while the room is locked.
+        Ref<Image> img_chip;
 
-        Node* flare_tr = nullptr;  ///< Turns.
-        Image* f_img = nullptr;    ///< The glows: these two are steady,
-        Image* b_img = nullptr;
-        Image* f_img_2 = nullptr;  ///< and this one pulses.
-        ParticleSystem* psys = nullptr;
-        ParticleSystem* particle_blow = nullptr;  ///< The burst of a click, which all tiles share.
+        Ref<Node> flare_tr;  ///< Turns.
+        Ref<Image> f_img;    ///< The glows: these two are steady,
+        Ref<Image> b_img;
+        Ref<Image> f_img_2;  ///< and this one pulses.
+        Ref<ParticleSystem> psys;
+        Ref<ParticleSystem> particle_blow;  ///< The burst of a click, which all tiles share.
 
-        Ribbon_Controller* ribbon_controller = nullptr;
-        CanvasGroup* ribbon_group = nullptr;
-        Node* lock_trans = nullptr;
-        Image* lock_up = nullptr;
-        Image* lock_down = nullptr;
+        Ref<Ribbon_Controller> ribbon_controller;
+        Ref<CanvasGroup> ribbon_group;
+        Ref<Node> lock_trans;
+        Ref<Image> lock_up;
+        Ref<Image> lock_down;
 
         Color color;  ///< Of the glows.
         Color text_inactive_color{1, 1, 1, 0.2F};

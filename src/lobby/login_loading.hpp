@@ -13,7 +13,7 @@ class Slider;
 class LoginLoading final : public Component {
 public:
     struct Refs {
-        Slider* loadSlider = nullptr;
+        Ref<Slider> loadSlider;
         float minLoadTime = 4;      ///< Seconds of creeping.
         float fastLoadTime = 0.5F;  ///< Seconds of filling.
     };

@@ -56,83 +56,83 @@ class MenuManager final : public Component {
 public:
     struct Refs {
         // The sign-in screens and the lobby itself, which slide along x.
-        Node* loginRect = nullptr;
-        Node* guestRect = nullptr;
-        Node* guest2Rect = nullptr;
-        Node* mainRect = nullptr;
+        Ref<Node> loginRect;
+        Ref<Node> guestRect;
+        Ref<Node> guest2Rect;
+        Ref<Node> mainRect;
 
         // The menu elements, which slide along y. All but the first start inactive, a screen below their place.
-        Node* gamePickRect = nullptr;
-        Node* cashGamesRect = nullptr;
-        Node* tournamentRect = nullptr;
-        Node* buyChipsRect = nullptr;
-        Node* freeChipsRect = nullptr;
-        Node* badgesRect = nullptr;
+        Ref<Node> gamePickRect;
+        Ref<Node> cashGamesRect;
+        Ref<Node> tournamentRect;
+        Ref<Node> buyChipsRect;
+        Ref<Node> freeChipsRect;
+        Ref<Node> badgesRect;
 
         // The tournaments' element shows one of these, by the player's level.
-        Node* tournamentScrollerGameobject = nullptr;
-        Node* tournamentUnlockGameobject = nullptr;
+        Ref<Node> tournamentScrollerGameobject;
+        Ref<Node> tournamentUnlockGameobject;
 
         // The page of the menu elements, and the wheel's page to its right; each on the node that slides.
-        CanvasGroup* submenu1CanvasGroup = nullptr;
-        CanvasGroup* submenu2CanvasGroup = nullptr;
-        Node* wheelGameobject = nullptr;
-        Wheel_Controller* wheelController = nullptr;
+        Ref<CanvasGroup> submenu1CanvasGroup;
+        Ref<CanvasGroup> submenu2CanvasGroup;
+        Ref<Node> wheelGameobject;
+        Ref<Wheel_Controller> wheelController;
 
         // The layers, each on the node that it shows.
-        Canvas* mainMenuCanvas = nullptr;
-        Canvas* upperPanelCanvas = nullptr;
-        Canvas* gameplayCanvas = nullptr;
-        Image* screenFadeImage = nullptr;
+        Ref<Canvas> mainMenuCanvas;
+        Ref<Canvas> upperPanelCanvas;
+        Ref<Canvas> gameplayCanvas;
+        Ref<Image> screenFadeImage;
         // The art of the two sides, which is loaded while the fade to each runs.
-        UsesArt* lobbyArt = nullptr;
-        UsesArt* tableArt = nullptr;
+        Ref<UsesArt> lobbyArt;
+        Ref<UsesArt> tableArt;
 
-        Localization_CashGames* cashGameLocalization = nullptr;
-        Localization_FastGamePopupLobby* fastLobbyLocalization = nullptr;
+        Ref<Localization_CashGames> cashGameLocalization;
+        Ref<Localization_FastGamePopupLobby> fastLobbyLocalization;
 
         // The store's two tiles that may come with real cards.
-        OfferWithRealCardAnimation* chipsCardOffer = nullptr;
-        OfferWithRealCardAnimation* vipCardOffer = nullptr;
+        Ref<OfferWithRealCardAnimation> chipsCardOffer;
+        Ref<OfferWithRealCardAnimation> vipCardOffer;
 
         // The player on the upper bar, in the plain and the VIP look.
-        Text* usernameText = nullptr;
-        Image* avatarSimpleImage = nullptr;
-        Image* avatarVIPImage = nullptr;
-        Node* avatarSimpleGameobject = nullptr;
-        Node* avatarVIPGameobject = nullptr;
+        Ref<Text> usernameText;
+        Ref<Image> avatarSimpleImage;
+        Ref<Image> avatarVIPImage;
+        Ref<Node> avatarSimpleGameobject;
+        Ref<Node> avatarVIPGameobject;
         Color simpleColor;
         Color vipColor;
 
-        Button* loginFBButton = nullptr;
-        Button* VKButton = nullptr;
-        Button* loginAppleButton = nullptr;
-        Button* loginGoogleButton = nullptr;
-        Button* loginAsGuestButton = nullptr;
-        Button* cancelGuestButton = nullptr;
-        Button* guest2NoButton = nullptr;
+        Ref<Button> loginFBButton;
+        Ref<Button> VKButton;
+        Ref<Button> loginAppleButton;
+        Ref<Button> loginGoogleButton;
+        Ref<Button> loginAsGuestButton;
+        Ref<Button> cancelGuestButton;
+        Ref<Button> guest2NoButton;
 
-        Button* avatarButton = nullptr;
-        Button* upperPanelBuyRedChipsButton = nullptr;
-        Button* upperPanelBuyGoldChipsButton = nullptr;
-        Button* upperPanelBuyChips2Button = nullptr;
-        Button* upperPanelVIPButton = nullptr;
-        Button* upperPanelFreeChipsButton = nullptr;
-        Button* settingsButton = nullptr;
+        Ref<Button> avatarButton;
+        Ref<Button> upperPanelBuyRedChipsButton;
+        Ref<Button> upperPanelBuyGoldChipsButton;
+        Ref<Button> upperPanelBuyChips2Button;
+        Ref<Button> upperPanelVIPButton;
+        Ref<Button> upperPanelFreeChipsButton;
+        Ref<Button> settingsButton;
 
         std::vector<Button*> toGamePickButtons;
-        Button* toCashGamesButton = nullptr;
-        Button* toTournamentButton = nullptr;
-        Button* tournamentHistoryButton = nullptr;
-        Button* wheelMenuButton = nullptr;
+        Ref<Button> toCashGamesButton;
+        Ref<Button> toTournamentButton;
+        Ref<Button> tournamentHistoryButton;
+        Ref<Button> wheelMenuButton;
 
-        Button* trainGameButton = nullptr;
-        Button* fastGameButton = nullptr;
-        Button* microGameButton = nullptr;
-        Button* bigGameButton = nullptr;
-        Button* professionalGameButton = nullptr;
-        Button* bonusGameButton = nullptr;
-        Button* friendsGameButton = nullptr;
+        Ref<Button> trainGameButton;
+        Ref<Button> fastGameButton;
+        Ref<Button> microGameButton;
+        Ref<Button> bigGameButton;
+        Ref<Button> professionalGameButton;
+        Ref<Button> bonusGameButton;
+        Ref<Button> friendsGameButton;
     };
 
     explicit MenuManager(Refs refs) : _refs{std::move(refs)} {}

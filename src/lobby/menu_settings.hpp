@@ -15,23 +15,23 @@ class MenuSettings final : public Component {
 public:
     /// One flag of the language picker. The current language's opens the picker, and the other's chooses.
     struct LanguageButton {
-        Button* button = nullptr;
-        CanvasGroup* canvasGroup = nullptr;
+        Ref<Button> button;
+        Ref<CanvasGroup> canvasGroup;
     };
 
     struct Refs {
-        Button* backgroundButton = nullptr;
-        Image* backgroundImage = nullptr;
-        Node* leftPanelRect = nullptr;  ///< Open at anchored x 0, and closed by its own width outside.
-        Node* rightPanelRect = nullptr;
+        Ref<Button> backgroundButton;
+        Ref<Image> backgroundImage;
+        Ref<Node> leftPanelRect;  ///< Open at anchored x 0, and closed by its own width outside.
+        Ref<Node> rightPanelRect;
         LanguageButton english, bulgarian;
         Vec2 languageStartPosistion{-797, 0};  ///< The local position of both flags while the picker is closed.
         Vec2 languageSecondPosition{-547, 0};  ///< That of the other language's while it is open.
-        Button* logoutButton = nullptr;
-        Button* shopButton = nullptr;
-        Button* badgesButton = nullptr;
-        Button* chipsButton = nullptr;
-        Button* supportButton = nullptr;
+        Ref<Button> logoutButton;
+        Ref<Button> shopButton;
+        Ref<Button> badgesButton;
+        Ref<Button> chipsButton;
+        Ref<Button> supportButton;
     };
 
     explicit MenuSettings(Refs refs) : _refs{refs} {}

@@ -18,13 +18,13 @@ public:
     static constexpr int kUpdate = 2;
 
     struct Refs {
-        Image* offerImage = nullptr;
+        Ref<Image> offerImage;
         Sprite rateUsSprite;
         Sprite updateSprite;
         std::array<Button*, 3> rateUsButtons{};  ///< Already rated, rate now, later.
         std::array<Button*, 2> updateButtons{};  ///< Open the store's page, close.
         std::array<Node*, 3> updateTextGameobjects{};
-        Node* rateUsTitle = nullptr;
+        Ref<Node> rateUsTitle;
     };
 
     explicit Offers(Refs refs) : _refs{std::move(refs)} {}

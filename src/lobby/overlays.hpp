@@ -13,7 +13,7 @@ class Text;
 class LostConnectionUI final : public Component {
 public:
     struct Refs {
-        Text* connectingText = nullptr;
+        Ref<Text> connectingText;
         Color startColor;
         Color endColor;
         Easing animationCurve = ease::InOutSine;
@@ -32,7 +32,7 @@ private:
 class MaintenanceUI final : public Component {
 public:
     struct Refs {
-        Button* closeButton = nullptr;
+        Ref<Button> closeButton;
     };
 
     explicit MaintenanceUI(Refs refs) : _refs{refs} {}
@@ -49,8 +49,8 @@ private:
 class ExitPopUp final : public Component {
 public:
     struct Refs {
-        Button* buttonYes = nullptr;
-        Button* buttonNo = nullptr;
+        Ref<Button> buttonYes;
+        Ref<Button> buttonNo;
     };
 
     explicit ExitPopUp(Refs refs) : _refs{refs} {}

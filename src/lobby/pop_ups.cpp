@@ -169,7 +169,7 @@ void PopUps::CheckConnection() {
 
 Routine PopUps::WatchConnection() {
     co_await Seconds{kConnectionTimeout};
-    const Handle<Node> overlay = _refs.lostConnection;
+    const Handle<Node> overlay = _refs.lostConnection.get();
     overlay->SetActive(true);
     while (true) {
         co_await Seconds{kReconnectAttemptDelay};

@@ -23,27 +23,27 @@ public:
     static constexpr float kGameRequestTime = 5;
 
     struct Refs {
-        Node* notEnoughRed = nullptr;
-        Node* notEnoughGreen = nullptr;
-        Node* notEnoughGold = nullptr;
-        Node* exit = nullptr;
-        Node* waitingScreen = nullptr;
-        Node* waitingForPlayers = nullptr;  ///< What the waiting screen shows only for a game.
-        Node* maintenance = nullptr;
-        Node* lostConnection = nullptr;
-        Offers* offers = nullptr;
+        Ref<Node> notEnoughRed;
+        Ref<Node> notEnoughGreen;
+        Ref<Node> notEnoughGold;
+        Ref<Node> exit;
+        Ref<Node> waitingScreen;
+        Ref<Node> waitingForPlayers;  ///< What the waiting screen shows only for a game.
+        Ref<Node> maintenance;
+        Ref<Node> lostConnection;
+        Ref<Offers> offers;
 
         Handle<Node> vipRequired, vipExpired, vipInfo, vipBuy, vipEditName;
-        RealCardGiftSubmitForm* realCardSubmitForm = nullptr;
-        LevelUpPopUp* levelUp = nullptr;
+        Ref<RealCardGiftSubmitForm> realCardSubmitForm;
+        Ref<LevelUpPopUp> levelUp;
 
-        Button* buyChipsButton = nullptr;
-        Button* buyChipsGreenButton = nullptr;
-        Button* freeChipsButton = nullptr;
-        Button* exitNotEnoughButton = nullptr;
-        Button* exitNotEnoughGreenButton = nullptr;
-        Button* exitNotEnoughGoldButton = nullptr;
-        Button* cancelWaitingButton = nullptr;
+        Ref<Button> buyChipsButton;
+        Ref<Button> buyChipsGreenButton;
+        Ref<Button> freeChipsButton;
+        Ref<Button> exitNotEnoughButton;
+        Ref<Button> exitNotEnoughGreenButton;
+        Ref<Button> exitNotEnoughGoldButton;
+        Ref<Button> cancelWaitingButton;
     };
 
     explicit PopUps(Refs refs) : _refs{std::move(refs)} {}

@@ -13,17 +13,17 @@ class Text;
 class UpperPanel : public Singleton<UpperPanel> {
 public:
     struct Refs {
-        Canvas* canvas = nullptr;
-        CanvasGroup* canvasGroup = nullptr;
-        Node* redChipsRectTransform = nullptr;
-        Node* yellowChipsRectTransform = nullptr;
-        Node* greenChipsRectTransform = nullptr;
-        Node* xpFillbarRectTransform = nullptr;
-        Image* line = nullptr;  ///< Sets the bar off from the lobby.
-        Slider* xpSliderRegular = nullptr;
-        Slider* xpSliderVip = nullptr;
-        Text* levelTextRegular = nullptr;
-        Text* levelTextVip = nullptr;
+        Ref<Canvas> canvas;
+        Ref<CanvasGroup> canvasGroup;
+        Ref<Node> redChipsRectTransform;
+        Ref<Node> yellowChipsRectTransform;
+        Ref<Node> greenChipsRectTransform;
+        Ref<Node> xpFillbarRectTransform;
+        Ref<Image> line;  ///< Sets the bar off from the lobby.
+        Ref<Slider> xpSliderRegular;
+        Ref<Slider> xpSliderVip;
+        Ref<Text> levelTextRegular;
+        Ref<Text> levelTextVip;
     };
 
     explicit UpperPanel(Refs refs) : Singleton{false}, _refs{refs} {}

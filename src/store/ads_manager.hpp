@@ -16,8 +16,8 @@ class JsonNode;
 class AdsManager final : public Singleton<AdsManager> {
 public:
     struct Refs {
-        AdmobAdsAdapter* admobAdapter = nullptr;
-        SecondAdsAdapter* secondAdapter = nullptr;
+        Ref<AdmobAdsAdapter> admobAdapter;
+        Ref<SecondAdsAdapter> secondAdapter;
     };
 
     explicit AdsManager(Refs refs) : Singleton{false}, _refs{refs} {}

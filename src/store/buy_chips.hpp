@@ -48,9 +48,9 @@ public:
         Shelf vip;
         std::array<Sprite, 2> backgroundSprites;  ///< Of a red pack: the normal one and the discount's.
 
-        Image* imageShine = nullptr;
-        CanvasGroup* canvasGroupTabs = nullptr;
-        Image* imageBackground = nullptr;
+        Ref<Image> imageShine;
+        Ref<CanvasGroup> canvasGroupTabs;
+        Ref<Image> imageBackground;
         std::array<Toggle*, 3> tabToggles{};
         std::array<Node*, 3> tabContentGameobjects{};
     };

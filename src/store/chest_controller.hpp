@@ -14,11 +14,11 @@ class ParticleSystem;
 class ChestController final : public Component {
 public:
     struct Refs {
-        Animation* chestAnimation = nullptr;            ///< With the clips of chest_clips.hpp.
-        ParticleSystem* chestParticleSystem = nullptr;  ///< When it bursts.
-        ChipPile* redChips = nullptr;
-        ChipPile* greenChips = nullptr;
-        ChipPile* goldChips = nullptr;
+        Ref<Animation> chestAnimation;            ///< With the clips of chest_clips.hpp.
+        Ref<ParticleSystem> chestParticleSystem;  ///< When it bursts.
+        Ref<ChipPile> redChips;
+        Ref<ChipPile> greenChips;
+        Ref<ChipPile> goldChips;
     };
 
     explicit ChestController(Refs refs) : _refs{refs} {}

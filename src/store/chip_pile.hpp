@@ -21,7 +21,7 @@ public:
     struct Refs {
         std::vector<Image*> chips;  ///< Each on its own node, where it rests before the spill.
         std::vector<Vec2> slots;    ///< The local position to which the chip of the same index spills.
-        Text* label = nullptr;      ///< Where it rests before the spill.
+        Ref<Text> label;            ///< Where it rests before the spill.
     };
 
     explicit ChipPile(Refs refs);

@@ -18,14 +18,14 @@ class Text;
 class DiscountTimer final : public BaseView {
 public:
     struct Refs {
-        CanvasGroup* canvasGroup = nullptr;
-        Text* timerText = nullptr;
-        Text* typeText = nullptr;
-        Button* button = nullptr;
+        Ref<CanvasGroup> canvasGroup;
+        Ref<Text> timerText;
+        Ref<Text> typeText;
+        Ref<Button> button;
         // What makes room. Each is stretched over its parent, and is given its scale and margins from here.
-        Node* tournaments = nullptr;
-        Node* cashGames = nullptr;
-        Node* cashGamesScroller = nullptr;
+        Ref<Node> tournaments;
+        Ref<Node> cashGames;
+        Ref<Node> cashGamesScroller;
     };
 
     /// A scale, and the offsets of the lower left and the upper right corner from their anchors.

@@ -16,9 +16,9 @@ class FastGamePopup final : public GrowingPopup {
 public:
     struct Refs {
         GrowingPopup::Refs frame;
-        Node* timer = nullptr;  ///< Holds `timerText`, and is active while the count-down runs.
-        Text* timerText = nullptr;
-        Button* videoButton = nullptr;
+        Ref<Node> timer;  ///< Holds `timerText`, and is active while the count-down runs.
+        Ref<Text> timerText;
+        Ref<Button> videoButton;
     };
 
     explicit FastGamePopup(Refs refs) : GrowingPopup{refs.frame}, _refs{refs} { instance = this; }

@@ -12,8 +12,8 @@ class Text;
 
 /// How a field of a form shows that it must be filled.
 struct FieldWarning {
-    Node* warningGameobject = nullptr;
-    Image* borderImage = nullptr;
+    Ref<Node> warningGameobject;
+    Ref<Image> borderImage;
     Color defaultColor;
     Color warningColor;
 
@@ -24,7 +24,7 @@ struct FieldWarning {
 class ValidateInputEmptiness final : public Component {
 public:
     struct Refs {
-        InputField* inputField = nullptr;
+        Ref<InputField> inputField;
         FieldWarning warning;
     };
 
@@ -46,8 +46,8 @@ private:
 class EnableWhenValid final : public Component {
 public:
     struct Refs {
-        Dropdown* countryDropdown = nullptr;
-        InputField* target = nullptr;
+        Ref<Dropdown> countryDropdown;
+        Ref<InputField> target;
         Color placeholderColor;  ///< Of the drop-down's caption.
         Color selectedColor;
         FieldWarning warning;

@@ -11,12 +11,12 @@ class Text;
 class FreeChipsMenu final : public Component {
 public:
     struct Refs {
-        Button* buttonFriend = nullptr;
-        Node* friendPlusRect = nullptr;
-        Node* friendGameobject = nullptr;
-        Node* videoGameobject = nullptr;
-        Text* textVideoChips = nullptr;
-        Text* textInviteChips = nullptr;
+        Ref<Button> buttonFriend;
+        Ref<Node> friendPlusRect;
+        Ref<Node> friendGameobject;
+        Ref<Node> videoGameobject;
+        Ref<Text> textVideoChips;
+        Ref<Text> textInviteChips;
     };
 
     explicit FreeChipsMenu(Refs refs) : _refs{refs} { instance = this; }

@@ -13,13 +13,13 @@ class Text;
 class FreeChipsVideoButton final : public Component, public PressHandler, public HoverHandler, public ClickHandler {
 public:
     struct Refs {
-        Node* stick = nullptr;  ///< Turns about its hinge.
-        Node* board = nullptr;
-        Node* timer = nullptr;  ///< Holds `textTimer`.
-        Text* textTimer = nullptr;
-        Image* imageStick = nullptr;
-        Image* imageBoard = nullptr;
-        Image* imageTriangle = nullptr;
+        Ref<Node> stick;  ///< Turns about its hinge.
+        Ref<Node> board;
+        Ref<Node> timer;  ///< Holds `textTimer`.
+        Ref<Text> textTimer;
+        Ref<Image> imageStick;
+        Ref<Image> imageBoard;
+        Ref<Image> imageTriangle;
         Color fadeColor;  ///< Of the clapperboard while no video is allowed.
     };
 

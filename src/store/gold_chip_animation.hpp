@@ -11,7 +11,7 @@ class ChipPile;
 class GoldChipAnimation final : public Component {
 public:
     struct Refs {
-        ChipPile* pile = nullptr;
+        Ref<ChipPile> pile;
         Handle<Node> collectPointRect;
     };
 

@@ -12,9 +12,9 @@ class Image;
 class GrowingPopup : public Component {
 public:
     struct Refs {
-        Node* panelRect = nullptr;
-        Image* fadeImage = nullptr;
-        Button* closeButton = nullptr;
+        Ref<Node> panelRect;
+        Ref<Image> fadeImage;
+        Ref<Button> closeButton;
     };
 
     explicit GrowingPopup(Refs refs) : _frame{refs} {}

@@ -26,20 +26,20 @@ public:
     static constexpr float secondStarSize = 0.45F;
 
     struct Refs {
-        CanvasGroup* canvasGroup = nullptr;
-        Text* levelText = nullptr;
-        Text* reachText = nullptr;
+        Ref<CanvasGroup> canvasGroup;
+        Ref<Text> levelText;
+        Ref<Text> reachText;
         std::vector<Node*> starsRects;  ///< The main star, then the small ones.
-        Node* avatarRect = nullptr;     ///< The card's front.
-        Image* avatarImage = nullptr;
-        Node* chestBackgroundRect = nullptr;  ///< Its back.
-        Node* shineRect = nullptr;
+        Ref<Node> avatarRect;           ///< The card's front.
+        Ref<Image> avatarImage;
+        Ref<Node> chestBackgroundRect;  ///< Its back.
+        Ref<Node> shineRect;
         std::array<Image*, 2> leafImages{};
-        ChestController* chest = nullptr;
-        Button* chestButton = nullptr;  ///< On the card's back.
-        Button* okButton = nullptr;
-        Button* facebookButton = nullptr;
-        Ribbon_Controller* ribbon = nullptr;
+        Ref<ChestController> chest;
+        Ref<Button> chestButton;  ///< On the card's back.
+        Ref<Button> okButton;
+        Ref<Button> facebookButton;
+        Ref<Ribbon_Controller> ribbon;
     };
 
     explicit LevelUpPopUp(Refs refs) : _refs{std::move(refs)} {}

@@ -13,7 +13,7 @@ class Text;
 /// A chip picture and the anchored position that it rises to.
 struct CountUpChip {
     Vec2 position;
-    Image* image = nullptr;
+    Ref<Image> image;
 };
 
 /// The owner of the upper bar's three chip counters, and of the chests that bring chips to them.
@@ -23,12 +23,12 @@ public:
 
     struct Refs {
         Template<MenuAddResourcesPopup> popupTemplate;
-        Node* redCollectPoint = nullptr;  ///< Where the chips of each colour fly to.
-        Node* greenCollectPoint = nullptr;
-        Node* yellowCollectPoint = nullptr;
-        Text* redChipsText = nullptr;
-        Text* greenChipsText = nullptr;
-        Text* yellowChipsText = nullptr;
+        Ref<Node> redCollectPoint;  ///< Where the chips of each colour fly to.
+        Ref<Node> greenCollectPoint;
+        Ref<Node> yellowCollectPoint;
+        Ref<Text> redChipsText;
+        Ref<Text> greenChipsText;
+        Ref<Text> yellowChipsText;
     };
 
     explicit MenuAddResourcesManager(Refs refs) : Singleton{false}, _refs{std::move(refs)} {}

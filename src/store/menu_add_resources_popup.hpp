@@ -21,16 +21,16 @@ public:
     static constexpr float kPanelScale = 0.62F;
 
     struct Refs {
-        ChipPile* redChips = nullptr;
-        ChipPile* greenChips = nullptr;
-        ChipPile* yellowChips = nullptr;
-        Button* getRewardButton = nullptr;
-        Image* backgroundRawImage = nullptr;  ///< The dimmer.
-        Node* chestPanelRect = nullptr;       ///< Holds the chest and the ribbon.
-        Node* ribbonRect = nullptr;
-        ParticleSystem* starParticleSystem = nullptr;   ///< When the panel has arrived.
-        ParticleSystem* chestParticleSystem = nullptr;  ///< When the chest bursts.
-        Animation* chestAnimation = nullptr;            ///< With the clips of chest_clips.hpp.
+        Ref<ChipPile> redChips;
+        Ref<ChipPile> greenChips;
+        Ref<ChipPile> yellowChips;
+        Ref<Button> getRewardButton;
+        Ref<Image> backgroundRawImage;  ///< The dimmer.
+        Ref<Node> chestPanelRect;       ///< Holds the chest and the ribbon.
+        Ref<Node> ribbonRect;
+        Ref<ParticleSystem> starParticleSystem;   ///< When the panel has arrived.
+        Ref<ParticleSystem> chestParticleSystem;  ///< When the chest bursts.
+        Ref<Animation> chestAnimation;            ///< With the clips of chest_clips.hpp.
     };
 
     explicit MenuAddResourcesPopup(Refs refs);

@@ -12,18 +12,18 @@ class OfferWithRealCardAnimation final : public Component {
 public:
     /// Every part rests at anchored position (0, 0), and any may be absent.
     struct Refs {
-        Node* defaultLayoutGameobject = nullptr;
-        Node* ribbonRedRect = nullptr;
-        Node* ribbonYellowRect = nullptr;
-        Node* panelImageRect = nullptr;
-        Node* bonusRect = nullptr;
-        Node* buyButtonRect = nullptr;
+        Ref<Node> defaultLayoutGameobject;
+        Ref<Node> ribbonRedRect;
+        Ref<Node> ribbonYellowRect;
+        Ref<Node> panelImageRect;
+        Ref<Node> bonusRect;
+        Ref<Node> buyButtonRect;
 
-        Node* offerLayoutGameobject = nullptr;
-        Node* offerRibbonRedRect = nullptr;
-        Node* offerRibbonYellowRect = nullptr;
-        Node* offerImageRect = nullptr;
-        Node* offerShippingRect = nullptr;
+        Ref<Node> offerLayoutGameobject;
+        Ref<Node> offerRibbonRedRect;
+        Ref<Node> offerRibbonYellowRect;
+        Ref<Node> offerImageRect;
+        Ref<Node> offerShippingRect;
 
         std::string animationId;  ///< The id of this tile's tweens.
     };

@@ -17,7 +17,7 @@ class ValidateInputEmptiness;
 
 struct InputItem {
     std::string Name;  ///< The field's key in the form's data.
-    ValidateInputEmptiness* Field = nullptr;
+    Ref<ValidateInputEmptiness> Field;
 };
 
 /// Asks where to post the real cards that a purchase has earned, and sends the answers to the server.
@@ -27,21 +27,21 @@ public:
 
     struct Refs {
         std::vector<InputItem> inputItems;
-        Dropdown* countryDropdown = nullptr;
-        EnableWhenValid* dropdownValidation = nullptr;
+        Ref<Dropdown> countryDropdown;
+        Ref<EnableWhenValid> dropdownValidation;
         std::string countriesAsset;  ///< Lines of "name,code". The first stands for no country.
-        Button* submitButton = nullptr;
-        Button* cancelButton = nullptr;
+        Ref<Button> submitButton;
+        Ref<Button> cancelButton;
 
         /// Lies over the form, and shows one of the three panels below.
-        Node* popupPanel = nullptr;
-        Node* successPanel = nullptr;
-        Node* failPanel = nullptr;
-        Node* cancelPanel = nullptr;  ///< Asks whether to give the gift up.
-        Button* successButton = nullptr;
-        Button* failButton = nullptr;
-        Button* yesButton = nullptr;
-        Button* noButton = nullptr;
+        Ref<Node> popupPanel;
+        Ref<Node> successPanel;
+        Ref<Node> failPanel;
+        Ref<Node> cancelPanel;  ///< Asks whether to give the gift up.
+        Ref<Button> successButton;
+        Ref<Button> failButton;
+        Ref<Button> yesButton;
+        Ref<Button> noButton;
     };
 
     explicit RealCardGiftSubmitForm(Refs refs) : _refs{std::move(refs)} {}

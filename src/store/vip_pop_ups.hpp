@@ -26,7 +26,7 @@ protected:
 class VIPBuy final : public VIPPopUp {
 public:
     struct Refs {
-        Button* closeButton = nullptr;
+        Ref<Button> closeButton;
         std::array<Button*, 3> buyButton{};  ///< A week, a month, a year.
         std::array<Text*, 3> priceTexts{};
     };
@@ -45,12 +45,12 @@ private:
 class VIPEditName final : public VIPPopUp {
 public:
     struct Refs {
-        InputField* nicknameInput = nullptr;
-        Button* saveButton = nullptr;
-        Button* cancelButton = nullptr;
-        Button* closeButton = nullptr;
-        Text* incorrectText = nullptr;
-        Image* warningImage = nullptr;
+        Ref<InputField> nicknameInput;
+        Ref<Button> saveButton;
+        Ref<Button> cancelButton;
+        Ref<Button> closeButton;
+        Ref<Text> incorrectText;
+        Ref<Image> warningImage;
     };
 
     explicit VIPEditName(Refs refs) : _refs{refs} {}
@@ -70,8 +70,8 @@ private:
 class VIPNotice final : public VIPPopUp {
 public:
     struct Refs {
-        Button* closeButton = nullptr;
-        Button* buyButton = nullptr;
+        Ref<Button> closeButton;
+        Ref<Button> buyButton;
     };
 
     explicit VIPNotice(Refs refs) : _refs{refs} {}
@@ -89,9 +89,9 @@ using VIPInfo = VIPNotice;
 class VIPRequired final : public VIPPopUp {
 public:
     struct Refs {
-        Button* closeButton = nullptr;
-        Button* buyButton = nullptr;
-        Button* infoButton = nullptr;
+        Ref<Button> closeButton;
+        Ref<Button> buyButton;
+        Ref<Button> infoButton;
     };
 
     explicit VIPRequired(Refs refs) : _refs{refs} {}

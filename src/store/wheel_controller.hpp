@@ -35,31 +35,31 @@ public:
     static constexpr float kSectorDegrees = 360.F / sector_count;
 
     struct Refs {
-        Node* parent = nullptr;  ///< The root of all that is seen; inactive until the lobby opens the wheel.
-        Node* wheel = nullptr;   ///< The turning disc.
-        Curve curve_start;       ///< The share of the full speed, over the seconds since SPIN.
-        Curve curve_end;         ///< The slowdown's progress, both from 0 to 1.
+        Ref<Node> parent;   ///< The root of all that is seen; inactive until the lobby opens the wheel.
+        Ref<Node> wheel;    ///< The turning disc.
+        Curve curve_start;  ///< The share of the full speed, over the seconds since SPIN.
+        Curve curve_end;    ///< The slowdown's progress, both from 0 to 1.
 
         std::array<Wheel_Sector*, sector_count> sectors{};  ///< Anticlockwise; unturned, each points right.
         std::array<Color, 3> sector_colors;                 ///< Used in turn.
         std::array<Color, 3> text_colors;
-        Animation* lights = nullptr;
+        Ref<Animation> lights;
         std::array<Image*, sector_count> lightImages{};  ///< Sector i lies between lights i and i + 1.
-        Node* icon = nullptr;                            ///< The hub.
+        Ref<Node> icon;                                  ///< The hub.
 
-        Arrow* arrow = nullptr;  ///< With its backing it waits clear of the pegs, and slides in along its x.
-        Node* arrow_back = nullptr;
+        Ref<Arrow> arrow;  ///< With its backing it waits clear of the pegs, and slides in along its x.
+        Ref<Node> arrow_back;
 
-        Button* spinButton = nullptr;
-        Button* stopButton = nullptr;
-        Animation* SpinBtnAnim = nullptr;  ///< "coming" activates a button.
-        Animation* StopBtnAnim = nullptr;
-        Image* btn_glow = nullptr;  ///< Points out STOP in the device's first spins.
+        Ref<Button> spinButton;
+        Ref<Button> stopButton;
+        Ref<Animation> SpinBtnAnim;  ///< "coming" activates a button.
+        Ref<Animation> StopBtnAnim;
+        Ref<Image> btn_glow;  ///< Points out STOP in the device's first spins.
 
-        Image* yellow_back = nullptr;
-        ParticleSystem* p_sys_star_1 = nullptr;
-        ParticleSystem* p_sys_star_2 = nullptr;
-        Ribbon_Controller* class_ribbon = nullptr;
+        Ref<Image> yellow_back;
+        Ref<ParticleSystem> p_sys_star_1;
+        Ref<ParticleSystem> p_sys_star_2;
+        Ref<Ribbon_Controller> class_ribbon;
     };
 
     explicit Wheel_Controller(Refs refs) : _refs{std::move(refs)} {}

@@ -20,11 +20,11 @@ class Trigger;
 class Wheel_Sector final : public Component {
 public:
     struct Refs {
-        Text* text_small = nullptr;
-        Text* text_big = nullptr;  ///< For a multiplier.
-        Image* image = nullptr;
-        Node* texts_parent = nullptr;
-        Image* prize = nullptr;
+        Ref<Text> text_small;
+        Ref<Text> text_big;  ///< For a multiplier.
+        Ref<Image> image;
+        Ref<Node> texts_parent;
+        Ref<Image> prize;
         std::array<Sprite, 4> prizeSprites;  ///< In the order of `RewardType`.
     };
 
@@ -44,8 +44,8 @@ public:
     static constexpr std::string_view kClip = "tick";
 
     struct Refs {
-        Animation* anim = nullptr;
-        Trigger* trigger = nullptr;  ///< Which the pegs enter.
+        Ref<Animation> anim;
+        Ref<Trigger> trigger;  ///< Which the pegs enter.
     };
 
     explicit Arrow(Refs refs) : _refs{refs} {}
@@ -65,7 +65,7 @@ private:
 class WheelButton final : public Component {
 public:
     struct Refs {
-        Node* wheelRect = nullptr;
+        Ref<Node> wheelRect;
     };
 
     explicit WheelButton(Refs refs) : _refs{refs} {}

@@ -24,19 +24,19 @@ public:
     static constexpr float kStripScale = 2;
 
     struct Refs {
-        Wheel_Controller* wheel_controller = nullptr;
-        Image* fade = nullptr;                 ///< The dimmer; disabled at first.
-        Node* window_rect = nullptr;           ///< Inactive at first.
-        Node* lenta = nullptr;                 ///< The strip with the congratulation.
-        Ribbon_Controller* banner = nullptr;   ///< The wheel's title, which gives way to it.
-        Animation* chest_anim = nullptr;       ///< With the clips of chest_clips.hpp.
-        ParticleSystem* psys_star = nullptr;   ///< When the window has arrived.
-        ParticleSystem* psys_chest = nullptr;  ///< When the chest bursts.
-        Button* getReward = nullptr;
+        Ref<Wheel_Controller> wheel_controller;
+        Ref<Image> fade;                 ///< The dimmer; disabled at first.
+        Ref<Node> window_rect;           ///< Inactive at first.
+        Ref<Node> lenta;                 ///< The strip with the congratulation.
+        Ref<Ribbon_Controller> banner;   ///< The wheel's title, which gives way to it.
+        Ref<Animation> chest_anim;       ///< With the clips of chest_clips.hpp.
+        Ref<ParticleSystem> psys_star;   ///< When the window has arrived.
+        Ref<ParticleSystem> psys_chest;  ///< When the chest bursts.
+        Ref<Button> getReward;
         std::array<ChipPile*, 3> chips{};  ///< In the order of `ChipType`.
-        Node* discount_rect = nullptr;     ///< The badge, which rises from its parent's middle.
-        Text* discount_text = nullptr;
-        Node* discount_collect_point = nullptr;
+        Ref<Node> discount_rect;           ///< The badge, which rises from its parent's middle.
+        Ref<Text> discount_text;
+        Ref<Node> discount_collect_point;
     };
 
     explicit Wheel_PopUP(Refs refs) : _refs{refs} {}

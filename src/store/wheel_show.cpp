@@ -93,7 +93,7 @@ Routine Wheel_Controller::SwapButtons() {
 }
 
 void Wheel_Controller::SlideArrowIn() const {
-    for (Node* node : {_refs.arrow_back, &_refs.arrow->GetNode()}) {
+    for (Node* node : {_refs.arrow_back.get(), &_refs.arrow->GetNode()}) {
         tween::AnchoredX(*node, kArrowX, kArrowTime).Ease(ease::OutQuart);
     }
 }

@@ -15,8 +15,8 @@ class TimeoutCounter;
 class AvatarMenu : public BaseView {
 public:
     struct Item {
-        Button* button = nullptr;
-        Image* icon = nullptr;
+        Ref<Button> button;
+        Ref<Image> icon;
     };
 
     struct Refs {
@@ -26,7 +26,7 @@ public:
         Ref<BaseView> username;
         Ref<BaseView> ribbon;  ///< A VIP's.
         Ref<Button> avatarButton;
-        std::array<Item, 3> items{};  ///< Gift, emoji and dialogue.
+        std::array<Item, 3> items;  ///< Gift, emoji and dialogue.
     };
 
     explicit AvatarMenu(Refs refs) : _refs{refs} {}

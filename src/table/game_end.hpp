@@ -25,79 +25,79 @@ class GameEnd final : public Component {
 public:
     /// Something that slides and fades through the frame.
     struct Page {
-        Node* rect = nullptr;
-        CanvasGroup* group = nullptr;
-        Canvas* canvas = nullptr;
+        Ref<Node> rect;
+        Ref<CanvasGroup> group;
+        Ref<Canvas> canvas;
     };
 
     /// What there is once for a lost game and once for a won one.
     struct Layout {
-        Canvas* flagCanvas = nullptr;
-        Ribbon_Controller* flagController = nullptr;
+        Ref<Canvas> flagCanvas;
+        Ref<Ribbon_Controller> flagController;
         Sprite panelSprite;
 
         Page score;
-        Text* scoreText1 = nullptr;  ///< The player's team.
-        Text* scoreText2 = nullptr;
+        Ref<Text> scoreText1;  ///< The player's team.
+        Ref<Text> scoreText2;
 
         Page chips;
-        Text* redChipsText = nullptr;
-        Text* greenChipsText = nullptr;
-        Node* redChipsStartPosRect = nullptr;
-        Node* greenChipsStartPosRect = nullptr;
+        Ref<Text> redChipsText;
+        Ref<Text> greenChipsText;
+        Ref<Node> redChipsStartPosRect;
+        Ref<Node> greenChipsStartPosRect;
 
         Page points;
-        Node* tourPointsGameobject = nullptr;  ///< The tournament's sign and points.
-        Text* pointsText = nullptr;
-        Node* expPointsRect = nullptr;
-        Text* expText = nullptr;
+        Ref<Node> tourPointsGameobject;  ///< The tournament's sign and points.
+        Ref<Text> pointsText;
+        Ref<Node> expPointsRect;
+        Ref<Text> expText;
     };
 
     /// A question that counts down.
     struct Offer {
         Page page;
-        Button* yesButton = nullptr;
-        Button* noButton = nullptr;
-        Text* timerText = nullptr;
-        Image* timerImage = nullptr;
+        Ref<Button> yesButton;
+        Ref<Button> noButton;
+        Ref<Text> timerText;
+        Ref<Image> timerImage;
     };
 
     struct Body {
-        CanvasGroup* screenGroup = nullptr;  ///< All of it, unseen while the last round's score is shown.
-        Node* backgroundRect = nullptr;      ///< Opens from a line, by its anchors.
-        Image* backgroundImage = nullptr;
+        Ref<CanvasGroup> screenGroup;  ///< All of it, unseen while the last round's score is shown.
+        Ref<Node> backgroundRect;      ///< Opens from a line, by its anchors.
+        Ref<Image> backgroundImage;
         Color winColor;
         Color loseColor;
-        Node* panelRect = nullptr;  ///< Fills its parent, and folds away before the offers.
-        Image* panelImage = nullptr;
+        Ref<Node> panelRect;  ///< Fills its parent, and folds away before the offers.
+        Ref<Image> panelImage;
     };
 
     struct Stars {
         std::array<Node*, 3> starsRects{};
-        CanvasGroup* starsCanvasGroup = nullptr;
+        Ref<CanvasGroup> starsCanvasGroup;
         Curve starsCurve;
     };
 
     /// Two layers above the upper bar, with what flies to it.
     struct Flights {
-        Canvas* cacheChipsCanvas = nullptr;
+        Ref<Canvas> cacheChipsCanvas;
         std::vector<Image*> redChipsImages;
         std::vector<Image*> greenChipsImages;
-        Canvas* cachePointsCanvas = nullptr;
-        Text* expCloneText = nullptr;
+        Ref<Canvas> cachePointsCanvas;
+        Ref<Text> expCloneText;
     };
 
     struct BestScore {
-        Node* bestScoreRect = nullptr;  ///< Unrolls for a new best.
-        Text* bestScoreText = nullptr;
-        CanvasGroup* bestEverCanvasGroup = nullptr;
-        Text* bestEverScoreText = nullptr;
-        CanvasGroup* shareCanvasGroup = nullptr;
+        Ref<Node> bestScoreRect;  ///< Unrolls for a new best.
+        Ref<Text> bestScoreText;
+        Ref<CanvasGroup> bestEverCanvasGroup;
+        Ref<Text> bestEverScoreText;
+        Ref<CanvasGroup> shareCanvasGroup;
     };
 
     struct Refs {
         Body body;
-        std::array<Layout, 2> layouts{};  ///< Lost, then won.
+        std::array<Layout, 2> layouts;  ///< Lost, then won.
         Stars stars;
         Flights flights;
         BestScore best;

@@ -134,7 +134,7 @@ void GameMenuManager::HideSettingsButton() {
 void GameMenuManager::onSettingsButton() {
     _isSettingsOpened = !_isSettingsOpened;
     tween::Kill(kSettingsTweens);
-    for (Node* layer : {_refs.settings.settingsRect, _refs.gameRect.get()}) {
+    for (Node* layer : {_refs.settings.settingsRect.get(), _refs.gameRect.get()}) {
         tween::AnchoredX(*layer, _isSettingsOpened ? -kSettingsWidth : 0, kPanelSlideTime).Id(kSettingsTweens);
     }
     Node& mask = *_refs.settings.settingsDarkMaskRect;

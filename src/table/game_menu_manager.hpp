@@ -30,72 +30,72 @@ public:
     static constexpr float kTalkedViewX = -130;
 
     struct Bidding {
-        Node* talkMenuGameobject = nullptr;  ///< Holds the contracts and Pass.
+        Ref<Node> talkMenuGameobject;  ///< Holds the contracts and Pass.
         PerContract<TalkButton> cardTypeButtons{};
-        Button* passButton = nullptr;
+        Ref<Button> passButton;
         /// Holds the two doubles. They may be said out of turn, so it is shown without the menu too.
-        Node* doublesGameobject = nullptr;
+        Ref<Node> doublesGameobject;
         TalkButton contraButton;
         TalkButton recontraButton;
-        Node* announcePanelGameobject = nullptr;
-        Button* announceButton = nullptr;
-        Button* cancelAnnounceButton = nullptr;
+        Ref<Node> announcePanelGameobject;
+        Ref<Button> announceButton;
+        Ref<Button> cancelAnnounceButton;
     };
 
     /// Two groups of four cards that take turns in a window.
     struct LastTrick {
         struct Group {
-            Node* rect = nullptr;
+            Ref<Node> rect;
             std::array<Image*, kSeatCount> showCardImages{};
             std::array<Image*, kSeatCount> showCardBackgroundImages{};  ///< Mark the card that won.
         };
-        Node* lastCardsRect = nullptr;
-        std::array<Group, 2> groups{};
+        Ref<Node> lastCardsRect;
+        std::array<Group, 2> groups;
         PerCard<Sprite> cardSprites;
         Sprite cardBackSprite;
     };
 
     struct Scores {
-        Node* globalScoresRect = nullptr;
+        Ref<Node> globalScoresRect;
         std::array<Text*, 2> globalScoreTexts{};  ///< The player's team, then the other.
         std::array<Text*, 2> globalMaxScoreTexts{};
-        Node* rightPlayerScoreRect = nullptr;
-        Node* bottomPlayerScoreRect = nullptr;
+        Ref<Node> rightPlayerScoreRect;
+        Ref<Node> bottomPlayerScoreRect;
     };
 
     struct SettingsPanel {
-        Node* settingsButtonRect = nullptr;
-        Button* settingsButton = nullptr;
-        Node* settingsDarkMaskRect = nullptr;
-        Node* settingsRect = nullptr;
-        Button* leaveLobbyButton = nullptr;
+        Ref<Node> settingsButtonRect;
+        Ref<Button> settingsButton;
+        Ref<Node> settingsDarkMaskRect;
+        Ref<Node> settingsRect;
+        Ref<Button> leaveLobbyButton;
     };
 
     /// The player's avatar menu and what makes way for it.
     struct OwnSeat {
-        AvatarMenu* avatarMenu = nullptr;
-        Node* userLevel = nullptr;
-        Node* contraView = nullptr;
-        Node* talkedView = nullptr;
-        Button* giftButton = nullptr;  ///< For a gift to oneself.
-        Button* emojiButton = nullptr;
-        Button* dialogueButton = nullptr;
-        Button* profileButton = nullptr;
+        Ref<AvatarMenu> avatarMenu;
+        Ref<Node> userLevel;
+        Ref<Node> contraView;
+        Ref<Node> talkedView;
+        Ref<Button> giftButton;  ///< For a gift to oneself.
+        Ref<Button> emojiButton;
+        Ref<Button> dialogueButton;
+        Ref<Button> profileButton;
     };
 
     /// The bottom sheets.
     struct Social {
-        BottomPanel* emojiPanel = nullptr;
-        BottomPanel* dialoguePanel = nullptr;
-        GiftPanel* giftPanel = nullptr;
+        Ref<BottomPanel> emojiPanel;
+        Ref<BottomPanel> dialoguePanel;
+        Ref<GiftPanel> giftPanel;
     };
 
     struct FriendsTable {
-        Node* passwordRect = nullptr;
-        Node* passwordToolTip = nullptr;
-        Text* passwordToolTipText = nullptr;
-        Node* selectPartnerText = nullptr;
-        FriendsPopup* friendsPopup = nullptr;
+        Ref<Node> passwordRect;
+        Ref<Node> passwordToolTip;
+        Ref<Text> passwordToolTipText;
+        Ref<Node> selectPartnerText;
+        Ref<FriendsPopup> friendsPopup;
     };
 
     struct Refs {

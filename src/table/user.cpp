@@ -143,7 +143,7 @@ void User::TurnBotSign(bool active) {
     const LevelBadge& badge = _refs.levelBadge;
     Node& leaving = active ? *badge.levelSign : *badge.botSign;
     Node& coming = active ? *badge.botSign : *badge.levelSign;
-    for (Node* node : {&leaving, &coming, badge.circle}) tween::Kill(*node);
+    for (Node* node : {&leaving, &coming, badge.circle.get()}) tween::Kill(*node);
 
     leaving.turn = 0;
     coming.turn = -kEdgeOn;

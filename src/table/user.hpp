@@ -29,45 +29,45 @@ public:
 
     /// One of the three ways to frame a picture.
     struct Avatar {
-        Node* gameobject = nullptr;
-        Image* image = nullptr;
+        Ref<Node> gameobject;
+        Ref<Image> image;
     };
 
     /// The level on one side of a coin, the bot's mark on the other.
     struct LevelBadge {
-        Node* circle = nullptr;
-        Node* levelSign = nullptr;
-        Node* botSign = nullptr;
-        Text* text = nullptr;
-        Image* background = nullptr;
+        Ref<Node> circle;
+        Ref<Node> levelSign;
+        Ref<Node> botSign;
+        Ref<Text> text;
+        Ref<Image> background;
         Font simpleFont = Font::BodyBold;
         Font vipFont = Font::Title;
     };
 
     struct Signs {
-        Node* first = nullptr;
-        Node* contra = nullptr;
-        Node* recontra = nullptr;
-        Animation* wave = nullptr;         ///< Plays `kWaveClip`; a sibling of those two.
-        Node* talkedGameobject = nullptr;  ///< The contract marker.
-        Node* talkedCircleRect = nullptr;
-        Node* talkedNumberGameobject = nullptr;  ///< Shown once the marker has grown.
-        Image* talkedTypeImage = nullptr;
+        Ref<Node> first;
+        Ref<Node> contra;
+        Ref<Node> recontra;
+        Ref<Animation> wave;         ///< Plays `kWaveClip`; a sibling of those two.
+        Ref<Node> talkedGameobject;  ///< The contract marker.
+        Ref<Node> talkedCircleRect;
+        Ref<Node> talkedNumberGameobject;  ///< Shown once the marker has grown.
+        Ref<Image> talkedTypeImage;
         PerContract<Sprite> talkTypeSprites;
     };
 
     /// Points of the cards' layer.
     struct Spots {
-        Node* cardFromPositionTransform = nullptr;  ///< Where the tricks that it wins go.
-        Node* cardToPositionTransform = nullptr;
-        Node* cardShowFromPositionTransform = nullptr;  ///< The way of the cards that it declares.
-        Node* cardShowToPositionTransform = nullptr;
+        Ref<Node> cardFromPositionTransform;  ///< Where the tricks that it wins go.
+        Ref<Node> cardToPositionTransform;
+        Ref<Node> cardShowFromPositionTransform;  ///< The way of the cards that it declares.
+        Ref<Node> cardShowToPositionTransform;
     };
 
     struct Social {
-        ChatCloud* chatCloud = nullptr;
-        EmojiShow* emojiShow = nullptr;
-        UserGift* userGift = nullptr;
+        Ref<ChatCloud> chatCloud;
+        Ref<EmojiShow> emojiShow;
+        Ref<UserGift> userGift;
     };
 
     struct Refs {

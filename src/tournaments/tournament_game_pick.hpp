@@ -13,9 +13,9 @@ class Image;
 class TournamentGamePick final : public TournamentScreen {
 public:
     struct Tile {
-        Button* button = nullptr;
-        Text* betWinText = nullptr;
-        Node* lock = nullptr;        ///< Null for a room that is open to all.
+        Ref<Button> button;
+        Ref<Text> betWinText;
+        Node* lock = nullptr;        ///< Optional: none for a room that is open to all.
         std::vector<Image*> images;  ///< Grey while the room is locked.
     };
     struct Refs {

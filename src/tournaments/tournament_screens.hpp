@@ -17,9 +17,9 @@ class Toggle;
 class TournamentScreen : public Component {
 public:
     struct Frame {
-        Text* titleText = nullptr;
-        Text* timerText = nullptr;
-        Button* exitButton = nullptr;
+        Ref<Text> titleText;
+        Ref<Text> timerText;
+        Ref<Button> exitButton;
     };
 
     void Close();

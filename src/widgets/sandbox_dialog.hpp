@@ -14,8 +14,8 @@ class Text;
 class SandboxDialog final : public Component {
 public:
     struct Choice {
-        Button* button = nullptr;
-        Text* label = nullptr;
+        Ref<Button> button;
+        Ref<Text> label;
     };
 
     struct Refs {

@@ -12,8 +12,8 @@ class Text;
 class SandboxVideo final : public Component {
 public:
     struct Control {
-        Button* button = nullptr;
-        Text* label = nullptr;
+        Ref<Button> button;
+        Ref<Text> label;
     };
 
     struct Refs {

@@ -56,9 +56,8 @@ Node& BuildDivider(Node& parent) {
 
 }  // namespace
 
-void BuildBadgesScreen(LobbyScene& lobby) {
+Node& BuildBadgesScreen(LobbyScene& lobby) {
     const MenuElementParts screen = MenuElement(lobby, "Badges");
-    lobby.menu.badgesRect = &screen.root;
 
     constexpr float kTop = kUpperBarHeight + 22;
     constexpr float kBottom = 12;
@@ -81,6 +80,7 @@ void BuildBadgesScreen(LobbyScene& lobby) {
                              .scrollbar = &list.scrollbar->GetNode(),
                              .backButton = screen.back,
                              .endDragHandler = &list.root.Add<BadgesEndDragHandler>()});
+    return screen.root;
 }
 
 }  // namespace orvenda

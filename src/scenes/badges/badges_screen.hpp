@@ -2,9 +2,10 @@
 
 namespace orvenda {
 
+class Node;
 struct LobbyScene;
 
 /// The lobby's screen of badges.
-void BuildBadgesScreen(LobbyScene& lobby);
+Node& BuildBadgesScreen(LobbyScene& lobby);
 
 }  // namespace orvenda

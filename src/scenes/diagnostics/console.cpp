@@ -9,8 +9,6 @@
 namespace orvenda {
 namespace {
 
-using Refs = ConsoleWidget::Refs;
-
 constexpr Color kScreen = Color::Hex(0x0A1218, 0.96F);
 constexpr Color kRow = kWhite.WithAlpha(0.07F);
 constexpr float kBarHeight = 88;
@@ -56,52 +54,93 @@ ConsoleWidget::Filter BuildFilter(Node& bar, const char* name, Color color) {
     return {&filter.Add<Toggle>({.mark = &mark}), &count};
 }
 
-Node& BuildMinimised(Node& widget, Refs& refs) {
+struct Minimised {
+    Node& view;
+    Text& counts;
+    Button& open;
+};
+
+Minimised BuildMinimised(Node& widget) {
     Node& view = BuildView(widget, "Minimised", place::At(anchor::kTopRight, {-kMargin, -170}, {330, kBarHeight}));
     kit::Artwork(view, "Icon", place::At(anchor::kLeft, {20, 0}, {52, 52}), "diagnostics/console", kit::kBrass);
-    refs.minErrorCountLabel =
-        &kit::Label(view, "Counts", place::Fill({.left = 84, .right = 22}), kit::type::kNumber.Right().Markup());
-    refs.previewBtn = &kit::TapArea(view);
-    return view;
+    Text& counts =
+        kit::Label(view, "Counts", place::Fill({.left = 84, .right = 22}), kit::type::kNumber.Right().Markup());
+    return {view, counts, kit::TapArea(view)};
 }
 
-Node& BuildPreview(Node& widget, Refs& refs) {
+/// The tools of the preview or the full view.
+struct Tools {
+    Button* clear;
+    Button* resize;
+    Button* minimise;
+};
+
+struct Preview {
+    Node& view;
+    Tools tools;
+    ConsoleWidget::Lines lines;
+};
+
+Preview BuildPreview(Node& widget) {
     Node& view = BuildView(widget, "Preview", place::At(anchor::kTopRight, {-kMargin, -170}, {1000, 516}));
-    Node& tools = BuildBar(view, "Tools", anchor::kRight);
-    refs.previewClearBtn = BuildTool(tools, "Clear", "diagnostics/clear");
-    refs.fullscreenPreBtn = BuildTool(tools, "Expand", "diagnostics/expand");
-    refs.minimizePreBtn = BuildTool(tools, "Minimise", "kit/icon_minus");
-    refs.previewLines = BuildLines(view, {kMargin, kUnderBar, kMargin, kMargin});
+    Node& bar = BuildBar(view, "Tools", anchor::kRight);
+    Button* clear = BuildTool(bar, "Clear", "diagnostics/clear");
+    Button* expand = BuildTool(bar, "Expand", "diagnostics/expand");
+    const Tools tools{clear, expand, BuildTool(bar, "Minimise", "kit/icon_minus")};
+    const ConsoleWidget::Lines lines = BuildLines(view, {kMargin, kUnderBar, kMargin, kMargin});
     view.SetActive(false);
-    return view;
+    return {view, tools, lines};
 }
 
-Node& BuildFullView(Node& widget, Refs& refs) {
+struct FullView {
+    Node& view;
+    std::array<ConsoleWidget::Filter, 3> filters;
+    Tools tools;
+    ConsoleWidget::Lines lines;
+    Text& origin;
+};
+
+FullView BuildFullView(Node& widget, const OutputColor& colors) {
     Node& view = BuildView(widget, "Full", place::Fill(8));
-    Node& filters = BuildBar(view, "Filters", anchor::kLeft);
-    refs.filters = {BuildFilter(filters, "Logs", refs.outputColor.Log),
-                    BuildFilter(filters, "Warnings", refs.outputColor.Warning),
-                    BuildFilter(filters, "Errors", refs.outputColor.Error)};
-    Node& tools = BuildBar(view, "Tools", anchor::kRight);
-    refs.fullscreenClearBtn = BuildTool(tools, "Clear", "diagnostics/clear");
-    refs.previewFullBtn = BuildTool(tools, "Shrink", "diagnostics/shrink");
-    refs.minimizeFullBtn = BuildTool(tools, "Minimise", "kit/icon_minus");
-    refs.fullLines = BuildLines(view, {kMargin, kUnderBar, kMargin, kOriginHeight + 2 * kMargin});
+    Node& filterBar = BuildBar(view, "Filters", anchor::kLeft);
+    const std::array filters{BuildFilter(filterBar, "Logs", colors.Log),
+                             BuildFilter(filterBar, "Warnings", colors.Warning),
+                             BuildFilter(filterBar, "Errors", colors.Error)};
+    Node& bar = BuildBar(view, "Tools", anchor::kRight);
+    Button* clear = BuildTool(bar, "Clear", "diagnostics/clear");
+    Button* shrink = BuildTool(bar, "Shrink", "diagnostics/shrink");
+    const Tools tools{clear, shrink, BuildTool(bar, "Minimise", "kit/icon_minus")};
+    const ConsoleWidget::Lines lines = BuildLines(view, {kMargin, kUnderBar, kMargin, kOriginHeight + 2 * kMargin});
 
     Node& well =
         kit::Plate(view, "Well", place::BottomBand(kOriginHeight, kMargin, kMargin), "kit/rounded", kBlack).GetNode();
-    refs.stackTraceField = &kit::Label(well, "Origin", place::Fill({20, 8, kCorner, 8}), kLineStyle.Tint(kit::kBrass));
+    Text& origin = kit::Label(well, "Origin", place::Fill({20, 8, kCorner, 8}), kLineStyle.Tint(kit::kBrass));
     view.SetActive(false);
-    return view;
+    return {view, filters, tools, lines, origin};
 }
 
 }  // namespace
 
 void BuildConsoleWidget(Node& widget) {
-    Refs refs;
-    refs.outputColor.Error = kit::kLoss;  // Pure red is hard to read in long lines.
-    refs.views = {&BuildMinimised(widget, refs), &BuildPreview(widget, refs), &BuildFullView(widget, refs)};
-    widget.Add<ConsoleWidget>(refs);
+    OutputColor outputColor;
+    outputColor.Error = kit::kLoss;  // Pure red is hard to read in long lines.
+    const Minimised minimised = BuildMinimised(widget);
+    const Preview preview = BuildPreview(widget);
+    const FullView full = BuildFullView(widget, outputColor);
+    widget.Add<ConsoleWidget>({.views = {&minimised.view, &preview.view, &full.view},
+                               .minErrorCountLabel = minimised.counts,
+                               .previewBtn = minimised.open,
+                               .previewLines = preview.lines,
+                               .minimizePreBtn = preview.tools.minimise,
+                               .fullscreenPreBtn = preview.tools.resize,
+                               .previewClearBtn = preview.tools.clear,
+                               .fullLines = full.lines,
+                               .minimizeFullBtn = full.tools.minimise,
+                               .previewFullBtn = full.tools.resize,
+                               .fullscreenClearBtn = full.tools.clear,
+                               .filters = full.filters,
+                               .stackTraceField = full.origin,
+                               .outputColor = outputColor});
 }
 
 }  // namespace orvenda

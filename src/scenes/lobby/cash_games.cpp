@@ -40,64 +40,106 @@ struct RoomTile {
     Localization_CashGames::Tile texts;
 };
 
-void AddGlows(Node& tile, Item_Effect::Refs& refs) {
+struct Glows {
+    Image& back;
+    Node& flare;
+    Image& rays;
+    Image& pulse;
+    ParticleSystem& sparkles;
+};
+
+Glows AddGlows(Node& tile) {
     Node& light = kit::Screen(tile, "Light", kit::order::kLobbyLight).root;
-    refs.b_img = &kit::Glow(light, place::Centre({}, {700, 720}));
-    refs.flare_tr = &light.AddChild("Flare", place::Centre({}, {640, 640}));
-    refs.f_img = &kit::Rays(*refs.flare_tr, place::Fill(), kClear, 0);
-    refs.f_img_2 = &kit::Glow(light, place::Centre({}, {560, 620}));
-    refs.psys = &kit::Sparkles(tile, "Sparkles", place::Centre({}, {460, 460}), 14);
-    refs.psys->setup.playsOnEnable = false;
-    refs.psys->setup.size = {12, 30};
+    Image& back = kit::Glow(light, place::Centre({}, {700, 720}));
+    Node& flare = light.AddChild("Flare", place::Centre({}, {640, 640}));
+    Image& rays = kit::Rays(flare, place::Fill(), kClear, 0);
+    Image& pulse = kit::Glow(light, place::Centre({}, {560, 620}));
+    ParticleSystem& sparkles = kit::Sparkles(tile, "Sparkles", place::Centre({}, {460, 460}), 14);
+    sparkles.setup.playsOnEnable = false;
+    sparkles.setup.size = {12, 30};
+    return {back, flare, rays, pulse, sparkles};
 }
 
-void AddLock(Node& picture, Item_Effect::Refs& refs) {
-    refs.lock_trans = &picture.AddChild("Lock", place::Centre({0, 6}, {112, 140}));
-    refs.lock_up = &kit::Artwork(*refs.lock_trans, "Shackle", place::Fill(), "lobby/lock_shackle");
-    refs.lock_down = &kit::Artwork(*refs.lock_trans, "Case", place::Fill(), "lobby/lock_case");
+struct Lock {
+    Node& root;
+    Image& shackle;
+    Image& body;
+};
+
+Lock AddLock(Node& picture) {
+    Node& root = picture.AddChild("Lock", place::Centre({0, 6}, {112, 140}));
+    Image& shackle = kit::Artwork(root, "Shackle", place::Fill(), "lobby/lock_shackle");
+    return {root, shackle, kit::Artwork(root, "Case", place::Fill(), "lobby/lock_case")};
 }
 
-void AddLabels(Node& tile, const RoomLook& room, Item_Effect::Refs& refs) {
+struct Labels {
+    Ribbon_Controller* ribbon;
+    CanvasGroup& ribbonGroup;
+    Text& name;
+    Text& cost;
+    Text& unlock;
+    Text& score;
+    Image& chip;
+};
+
+Labels AddLabels(Node& tile, const RoomLook& room) {
     // The name stays legible on a tile whose ribbon is rolled up, so it is not the ribbon's caption.
     const auto ribbon = kit::RibbonBanner(tile, "Ribbon", place::At(anchor::kTop, {0, 8}, {348, 72}));
-    refs.ribbon_controller = ribbon.controller;
-    refs.ribbon_group = &ribbon.root.Add<CanvasGroup>();
-    refs.text2 =
-        &kit::Label(tile, "Name", place::At(anchor::kTop, {0, -4}, {312, 44}), kit::type::kHeading.Size(32).OneLine());
+    auto& ribbonGroup = ribbon.root.Add<CanvasGroup>();
+    Text& name =
+        kit::Label(tile, "Name", place::At(anchor::kTop, {0, -4}, {312, 44}), kit::type::kHeading.Size(32).OneLine());
 
     const Placement costLine = place::At(anchor::kBottom, {0, 48}, {316, 66});
     const kit::Style costStyle = kit::type::kBody.Size(26).Bold();
-    refs.text = &kit::Label(tile, "Cost", costLine, costStyle);
-    refs.text->AddIcon("chip", kit::ChipSprite(room.chip, 60));
-    StackLongStakes(*refs.text, "chip  ");
-    refs.textUnlock = &kit::Label(tile, "Unlock", costLine, costStyle.Tint(kit::kGold));
-    refs.totalScoreText =
-        &kit::Label(tile, "Score", place::At(anchor::kBottom, {0, 18}, {300, 34}), kit::type::kBody.Size(26).OneLine());
-    refs.img_chip = &kit::Artwork(tile, "Chip", place::Around(anchor::kBottom, {0, -9}, {26, 26}), "");
-    refs.img_chip->sprite = kit::ChipSprite(room.chip);
+    Text& cost = kit::Label(tile, "Cost", costLine, costStyle);
+    cost.AddIcon("chip", kit::ChipSprite(room.chip, 60));
+    StackLongStakes(cost, "chip  ");
+    Text& unlock = kit::Label(tile, "Unlock", costLine, costStyle.Tint(kit::kGold));
+    Text& score =
+        kit::Label(tile, "Score", place::At(anchor::kBottom, {0, 18}, {300, 34}), kit::type::kBody.Size(26).OneLine());
+    Image& chip = kit::Artwork(tile, "Chip", place::Around(anchor::kBottom, {0, -9}, {26, 26}), "");
+    chip.sprite = kit::ChipSprite(room.chip);
+    return {ribbon.controller, ribbonGroup, name, cost, unlock, score, chip};
 }
 
 RoomTile BuildTile(Node& strip, const RoomLook& room, float x, ParticleSystem& burst) {
     Node& tile = strip.AddChild(room.name, place::Centre({x, 0}, kTileSize));
-    Item_Effect::Refs refs{.button = &tile.Add<Button>(),
-                           .particle_blow = &burst,
-                           .color = room.glow,
-                           .text_inactive_color = kWhite.WithAlpha(0.3F)};
-    AddGlows(tile, refs);
+    Button& button = tile.Add<Button>();
+    const Glows glows = AddGlows(tile);
     kit::Shadow(tile);
     kit::Plate(tile, "Card", place::Fill(), "lobby/room_card");
     Node& window = tile.AddChild("Window", place::At(anchor::kTop, {0, -63}, {306, 229}));
-    refs.image = &kit::Artwork(window, "Picture", place::Fill(), room.art);
-    AddLock(window, refs);
-    AddLabels(tile, room, refs);
+    Image& image = kit::Artwork(window, "Picture", place::Fill(), room.art);
+    const Lock lock = AddLock(window);
+    const Labels labels = AddLabels(tile, room);
     AddNewYearHat(tile, place::Around(anchor::kTopRight, {-4, 4}, {84, 73}), -24);
     AddCarouselContact(tile);
     tile.Add<OnButtonClickPlaySound>();
 
+    auto& effect = tile.Add<Item_Effect>({.button = button,
+                                          .image = image,
+                                          .text = labels.cost,
+                                          .text2 = labels.name,
+                                          .totalScoreText = labels.score,
+                                          .textUnlock = labels.unlock,
+                                          .img_chip = labels.chip,
+                                          .flare_tr = glows.flare,
+                                          .f_img = glows.rays,
+                                          .b_img = glows.back,
+                                          .f_img_2 = glows.pulse,
+                                          .psys = glows.sparkles,
+                                          .particle_blow = burst,
+                                          .ribbon_controller = labels.ribbon,
+                                          .ribbon_group = labels.ribbonGroup,
+                                          .lock_trans = lock.root,
+                                          .lock_up = lock.shackle,
+                                          .lock_down = lock.body,
+                                          .color = room.glow,
+                                          .text_inactive_color = kWhite.WithAlpha(0.3F)});
     return {
-        &tile.Add<Item_Effect>(refs),
-        refs.button,
-        {.txt_name = refs.text2, .txt_cost = refs.text, .txt_lvl = refs.textUnlock, .score_end = refs.totalScoreText}};
+        &effect,
+        &button,
+        {.txt_name = &labels.name, .txt_cost = &labels.cost, .txt_lvl = &labels.unlock, .score_end = &labels.score}};
 }
 
 Button* BuildFriendsButton(Node& footer) {
@@ -109,7 +151,7 @@ Button* BuildFriendsButton(Node& footer) {
 
 }  // namespace
 
-void BuildCashGames(LobbyScene& lobby) {
+CashGamesParts BuildCashGames(LobbyScene& lobby) {
     const MenuElementParts screen = MenuElement(lobby, "CashGames");
     constexpr float kSpan = kPitch * (scroller::kRoomCount - 1);
     CarouselViewParts view = CarouselView(screen.body, "Rooms", kSpan);
@@ -124,29 +166,29 @@ void BuildCashGames(LobbyScene& lobby) {
     }
     burst.GetNode().SetAsLastSibling();
     view.root.Add<scroller>(carousel);
-    lobby.roomScroller = &view.root;
 
     // These two are only ever locked by being closed, not by level.
     auto& [training, fast, micro, big, professional, bonus] = tiles;
     Text* fastSoon = std::exchange(fast.texts.txt_lvl, nullptr);
     Translated(*std::exchange(micro.texts.txt_lvl, nullptr), LanguageManager::Games_FastSoon);
 
-    MenuManager::Refs& menu = lobby.menu;
-    menu.cashGameLocalization = &screen.root.Add<Localization_CashGames>({.training = training.texts,
-                                                                          .fast = fast.texts,
-                                                                          .micro = micro.texts,
-                                                                          .big = big.texts,
-                                                                          .professional = professional.texts,
-                                                                          .bonus = bonus.texts,
-                                                                          .txt_soon_fast = fastSoon});
-    menu.cashGamesRect = &screen.root;
-    menu.trainGameButton = training.button;
-    menu.fastGameButton = fast.button;
-    menu.microGameButton = micro.button;
-    menu.bigGameButton = big.button;
-    menu.professionalGameButton = professional.button;
-    menu.bonusGameButton = bonus.button;
-    menu.friendsGameButton = BuildFriendsButton(screen.footer);
+    auto& localization = screen.root.Add<Localization_CashGames>({.training = training.texts,
+                                                                  .fast = fast.texts,
+                                                                  .micro = micro.texts,
+                                                                  .big = big.texts,
+                                                                  .professional = professional.texts,
+                                                                  .bonus = bonus.texts,
+                                                                  .txt_soon_fast = fastSoon});
+    return {.root = screen.root,
+            .rooms = view.root,
+            .localization = localization,
+            .training = training.button,
+            .fast = fast.button,
+            .micro = micro.button,
+            .big = big.button,
+            .professional = professional.button,
+            .bonus = bonus.button,
+            .friends = BuildFriendsButton(screen.footer)};
 }
 
 }  // namespace orvenda

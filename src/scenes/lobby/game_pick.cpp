@@ -34,17 +34,17 @@ Button* BuildWheelButton(Node& parent) {
 
 }  // namespace
 
-void BuildGamePick(LobbyScene& lobby) {
+GamePickParts BuildGamePick(LobbyScene& lobby) {
     Node& root = lobby.menuPage.AddChild("GamePick");
     Node& tiles = root.AddChild("Tiles", place::Fill({0, kUpperBarHeight, 0, 60}));
     const Tile cashGames = BuildTile(tiles, "ToCashGames", -1, "lobby/pick_cash");
     const Tile tournament = BuildTile(tiles, "ToTournament", 1, "lobby/pick_tournaments");
     root.Add<Localization_GamePick>({.txt_cashgames = cashGames.title, .txt_tournament = tournament.title});
 
-    lobby.menu.gamePickRect = &root;
-    lobby.menu.toCashGamesButton = cashGames.button;
-    lobby.menu.toTournamentButton = tournament.button;
-    lobby.menu.wheelMenuButton = BuildWheelButton(root);
+    return {.root = root,
+            .toCashGames = cashGames.button,
+            .toTournament = tournament.button,
+            .wheel = BuildWheelButton(root)};
 }
 
 }  // namespace orvenda

@@ -47,30 +47,37 @@ Switcher& BuildGenderCards(Node& parent) {
     return stack.Add<Switcher>({.man = man, .woman = woman});
 }
 
-Node& BuildForm(LobbyScene& lobby, GuestMenu::Refs& refs) {
+struct Form {
+    Node& root;
+    Switcher& genderSwitcher;
+    InputField* nickname;
+    Image& warningIcon;
+    Text& error;
+    Toggle* female;
+    Button* submit;
+    Button* cancel;
+};
+
+Form BuildForm(LobbyScene& lobby) {
     const auto dialog = BuildScreen(lobby.root, "GuestForm", {1360, 780});
-    refs.genderSwitcher = &BuildGenderCards(dialog.body);
+    Switcher& genderSwitcher = BuildGenderCards(dialog.body);
 
     Node& form = dialog.body.AddChild("Form", place::At(anchor::kRight, {-20, 0}, {740, 500}));
     const auto field = kit::Field(form, "Nickname", place::TopBand(104, 20), kNicknameLimit);
-    refs.inputNickname = field.input;
-    refs.imageNicknameWarning =
-        &kit::Icon(form, "WarningIcon", place::At(anchor::kTopLeft, {4, -152}, {56, 56}), "warning", kit::kLoss);
-    refs.imageNicknameWarning->SetEnabled(false);
-    refs.textIncorrect = &kit::Label(form, "Error", place::At(anchor::kTopRight, {0, -134}, {664, 92}),
-                                     kit::type::kCaption.Left().Tint(kit::kLoss));
+    Image& warningIcon =
+        kit::Icon(form, "WarningIcon", place::At(anchor::kTopLeft, {4, -152}, {56, 56}), "warning", kit::kLoss);
+    warningIcon.SetEnabled(false);
+    Text& error = kit::Label(form, "Error", place::At(anchor::kTopRight, {0, -134}, {664, 92}),
+                             kit::type::kCaption.Left().Tint(kit::kLoss));
 
     Node& genders = kit::Row(form, "Genders", place::TopBand(96, 244), 60);
     auto& group = genders.Add<ToggleGroup>();
     const auto male = kit::CheckBox(genders, "Male", kit::Sized(240, 96), true, &group);
     const auto female = kit::CheckBox(genders, "Female", kit::Sized(240, 96), false, &group);
-    refs.femaleToggle = female.toggle;
     Text& warning = kit::Label(form, "Warning", place::BottomBand(110, 20), kit::type::kCaption.Size(32));
 
     const auto cancel = kit::QuietButton(dialog.footer, "Cancel");
     const auto submit = kit::PrimaryButton(dialog.footer, "Submit");
-    refs.buttonSubmit = submit.button;
-    lobby.menu.cancelGuestButton = cancel.button;
     dialog.root.Add<Localization_Guest1>({.txt_title = dialog.title,
                                           .txt_male = male.label,
                                           .txt_female = female.label,
@@ -78,37 +85,55 @@ Node& BuildForm(LobbyScene& lobby, GuestMenu::Refs& refs) {
                                           .txt_submit = submit.label,
                                           .txt_cancel = cancel.label,
                                           .txt_placeholder = field.placeholder});
-    return dialog.root;
+    return {dialog.root, genderSwitcher, field.input, warningIcon, error, female.toggle, submit.button, cancel.button};
 }
 
-Node& BuildConfirmation(LobbyScene& lobby, GuestMenu::Refs& refs) {
+struct Confirmation {
+    Node& root;
+    Node& maleFigure;
+    Node& femaleFigure;
+    Image* avatar;
+    Text& nickname;
+    Button* yes;
+    Button* no;
+};
+
+Confirmation BuildConfirmation(LobbyScene& lobby) {
     const auto dialog = BuildScreen(lobby.root, "GuestConfirmation", {1160, 720});
     const Placement beside = place::Centre({-110, 50}, {210, 292});
-    refs.maleFigure = &kit::Artwork(dialog.body, "King", beside, "cards/hearts_king").GetNode();
-    refs.femaleFigure = &kit::Artwork(dialog.body, "Queen", beside, "cards/hearts_queen").GetNode();
-    for (Node* figure : {refs.maleFigure, refs.femaleFigure}) {
+    Node& maleFigure = kit::Artwork(dialog.body, "King", beside, "cards/hearts_king").GetNode();
+    Node& femaleFigure = kit::Artwork(dialog.body, "Queen", beside, "cards/hearts_queen").GetNode();
+    for (Node* figure : {&maleFigure, &femaleFigure}) {
         figure->rotation = 12;
     }
-    refs.imageAvatar = kit::Avatar(dialog.body, "Avatar", place::Centre({70, 50}, {270, 270})).picture;
-    refs.maleSprite = kit::ManAvatar();
-    refs.femaleSprite = kit::WomanAvatar();
-    refs.textNickname = &kit::Label(dialog.body, "Nickname", place::BottomBand(90, 16), kit::type::kTitle.OneLine());
+    Image* avatar = kit::Avatar(dialog.body, "Avatar", place::Centre({70, 50}, {270, 270})).picture;
+    Text& nickname = kit::Label(dialog.body, "Nickname", place::BottomBand(90, 16), kit::type::kTitle.OneLine());
 
     const auto no = kit::QuietButton(dialog.footer, "No");
     const auto yes = kit::PrimaryButton(dialog.footer, "Yes");
-    refs.buttonYes = yes.button;
-    lobby.menu.guest2NoButton = no.button;
     dialog.root.Add<Localization_Guest2>({.txt_title = dialog.title, .txt_yes = yes.label, .txt_no = no.label});
-    return dialog.root;
+    return {dialog.root, maleFigure, femaleFigure, avatar, nickname, yes.button, no.button};
 }
 
 }  // namespace
 
-void BuildGuestScreens(LobbyScene& lobby) {
-    GuestMenu::Refs refs;
-    lobby.menu.guestRect = &BuildForm(lobby, refs);
-    lobby.menu.guest2Rect = &BuildConfirmation(lobby, refs);
-    lobby.menu.guestRect->Add<GuestMenu>(std::move(refs));
+GuestParts BuildGuestScreens(LobbyScene& lobby) {
+    const Form form = BuildForm(lobby);
+    const Confirmation confirmation = BuildConfirmation(lobby);
+    form.root.Add<GuestMenu>({.inputNickname = form.nickname,
+                              .buttonSubmit = form.submit,
+                              .textIncorrect = form.error,
+                              .imageNicknameWarning = form.warningIcon,
+                              .femaleToggle = form.female,
+                              .genderSwitcher = form.genderSwitcher,
+                              .buttonYes = confirmation.yes,
+                              .textNickname = confirmation.nickname,
+                              .imageAvatar = confirmation.avatar,
+                              .maleSprite = kit::ManAvatar(),
+                              .femaleSprite = kit::WomanAvatar(),
+                              .maleFigure = confirmation.maleFigure,
+                              .femaleFigure = confirmation.femaleFigure});
+    return {.form = form.root, .cancel = form.cancel, .confirmation = confirmation.root, .no = confirmation.no};
 }
 
 }  // namespace orvenda

@@ -17,7 +17,17 @@ namespace {
 static_assert(menu::kUpperPanelOrder == kit::order::kUpperBar);
 static_assert(menu::kUpperPanelRaisedOrder == kit::order::kRaisedUpperBar);
 
-LobbyScene BuildLayers(Node& scene) {
+/// The lobby's places, and what the controller needs of them.
+struct Layers {
+    LobbyScene lobby;
+    Node& home;
+    CanvasGroup& menuPageGroup;
+    CanvasGroup& wheelPageGroup;
+    Canvas& canvas;
+    UsesArt& art;  ///< The lobby's, loaded while the fade to it runs.
+};
+
+Layers BuildLayers(Node& scene) {
     const auto lobby = kit::Screen(scene, "Lobby", kit::order::kLobby);
     auto& art = lobby.root.Add<UsesArt>(
         {.groups = {"badges", "club", "lobby", "store", "tournaments"}, .canvas = lobby.canvas});
@@ -27,15 +37,15 @@ LobbyScene BuildLayers(Node& scene) {
     Node& wheelPage = main.AddChild("WheelPage");
     wheelPage.anchoredPosition.x = menu::kWheelPageX;
 
-    return {.root = lobby.root,
-            .menuPage = menuPage,
-            .wheelPage = wheelPage,
-            .overlays = scene.AddChild("Overlays"),
-            .menu = {.mainRect = &main,
-                     .submenu1CanvasGroup = &menuPage.Add<CanvasGroup>(),
-                     .submenu2CanvasGroup = &wheelPage.Add<CanvasGroup>(),
-                     .mainMenuCanvas = lobby.canvas,
-                     .lobbyArt = &art}};
+    return {.lobby = {.root = lobby.root,
+                      .menuPage = menuPage,
+                      .wheelPage = wheelPage,
+                      .overlays = scene.AddChild("Overlays")},
+            .home = main,
+            .menuPageGroup = menuPage.Add<CanvasGroup>(),
+            .wheelPageGroup = wheelPage.Add<CanvasGroup>(),
+            .canvas = *lobby.canvas,
+            .art = art};
 }
 
 Image& BuildScreenFade(Node& parent) {
@@ -52,7 +62,7 @@ MenuElementParts MenuElement(LobbyScene& lobby, std::string name) {
     Node& footer = root.AddChild("Footer", place::BottomBand(kMenuFooterHeight));
     const auto back = kit::QuietButton(footer, "Back", place::At(anchor::kLeft, {36, 4}, {280, 96}), "back");
     back.root.Add<Localization_SubMenu>({.back = {back.label}});
-    lobby.menu.toGamePickButtons.push_back(back.button);
+    lobby.toGamePickButtons.push_back(back.button);
     return {root, body, footer, back.button};
 }
 
@@ -66,37 +76,116 @@ void AddNewYearHat(Node& parent, const Placement& at, float degrees) {
 void BuildLobby(Node& root, Canvas& gameplayCanvas) {
     // The controllers come first in the tree, so that they exist for every screen.
     Node& controllers = root.AddChild("LobbyControllers");
-    LobbyScene lobby = BuildLayers(root);
-    lobby.menu.gameplayCanvas = &gameplayCanvas;
-    lobby.menu.tableArt = gameplayCanvas.GetNode().Get<UsesArt>();
+    Layers layers = BuildLayers(root);
+    LobbyScene& lobby = layers.lobby;
 
-    BuildGamePick(lobby);
-    BuildCashGames(lobby);
-    BuildTournaments(lobby);
-    BuildBadgesScreen(lobby);
+    const GamePickParts gamePick = BuildGamePick(lobby);
+    const CashGamesParts cashGames = BuildCashGames(lobby);
+    const TournamentPageParts tournaments = BuildTournaments(lobby);
+    Node& badges = BuildBadgesScreen(lobby);
 
-    BuildUpperBar(lobby);
+    const UpperBarParts upperBar = BuildUpperBar(lobby);
     BuildSettingsMenu(lobby);
-    BuildLoginScreen(lobby);
-    BuildGuestScreens(lobby);
+    const LoginParts login = BuildLoginScreen(lobby);
+    const GuestParts guest = BuildGuestScreens(lobby);
 
     BuildBadgePopups(lobby.overlays);
     BuildPlayerPanel(lobby.overlays);
-    BuildOffersPanel(lobby);
-    BuildNotEnoughPopUps(lobby);
-    BuildChipStore(lobby);
-    BuildFreeChips(lobby);
-    BuildDiscountBanner(lobby);
-    BuildVideoPopUps(lobby);
-    BuildRealCardForm(lobby);
-    BuildVipPopUps(lobby);
-    BuildDailyWheel(lobby);
-    BuildLevelUpPopUp(lobby);
-    BuildNotices(lobby);
-    lobby.menu.screenFadeImage = &BuildScreenFade(lobby.overlays);
+    Offers& offers = BuildOffersPanel(lobby);
+    const NotEnoughParts notEnough = BuildNotEnoughPopUps(lobby);
+    const ChipStoreParts chipStore = BuildChipStore(lobby);
+    Node& freeChips = BuildFreeChips(lobby);
+    BuildDiscountBanner(lobby, gamePick, cashGames);
+    auto& fastLobbyLocalization = BuildVideoPopUps(lobby);
+    RealCardGiftSubmitForm& realCardForm = BuildRealCardForm(lobby);
+    const VipPopUpParts vip = BuildVipPopUps(lobby);
+    const DailyWheelParts wheel = BuildDailyWheel(lobby, upperBar.toStore->GetNode());
+    LevelUpPopUp& levelUp = BuildLevelUpPopUp(lobby);
+    const NoticeParts notices = BuildNotices(lobby);
+    Image& screenFade = BuildScreenFade(lobby.overlays);
 
-    controllers.Add<MenuManager>(std::move(lobby.menu));
-    controllers.Add<PopUps>(std::move(lobby.popUps));
+    controllers.Add<MenuManager>({.loginRect = login.root,
+                                  .guestRect = guest.form,
+                                  .guest2Rect = guest.confirmation,
+                                  .mainRect = layers.home,
+                                  .gamePickRect = gamePick.root,
+                                  .cashGamesRect = cashGames.root,
+                                  .tournamentRect = tournaments.root,
+                                  .buyChipsRect = chipStore.root,
+                                  .freeChipsRect = freeChips,
+                                  .badgesRect = badges,
+                                  .tournamentScrollerGameobject = tournaments.carousel,
+                                  .tournamentUnlockGameobject = tournaments.unlock,
+                                  .submenu1CanvasGroup = layers.menuPageGroup,
+                                  .submenu2CanvasGroup = layers.wheelPageGroup,
+                                  .wheelGameobject = wheel.root,
+                                  .wheelController = wheel.controller,
+                                  .mainMenuCanvas = layers.canvas,
+                                  .upperPanelCanvas = upperBar.canvas,
+                                  .gameplayCanvas = gameplayCanvas,
+                                  .screenFadeImage = screenFade,
+                                  .lobbyArt = layers.art,
+                                  .tableArt = gameplayCanvas.GetNode().Get<UsesArt>(),
+                                  .cashGameLocalization = cashGames.localization,
+                                  .fastLobbyLocalization = fastLobbyLocalization,
+                                  .chipsCardOffer = chipStore.chipsCardOffer,
+                                  .vipCardOffer = chipStore.vipCardOffer,
+                                  .usernameText = upperBar.name,
+                                  .avatarSimpleImage = upperBar.plainPicture,
+                                  .avatarVIPImage = upperBar.vipPicture,
+                                  .avatarSimpleGameobject = upperBar.plainLook,
+                                  .avatarVIPGameobject = upperBar.vipLook,
+                                  .simpleColor = upperBar.plainColor,
+                                  .vipColor = upperBar.vipColor,
+                                  .loginFBButton = login.facebook,
+                                  .VKButton = login.vk,
+                                  .loginAppleButton = login.apple,
+                                  .loginGoogleButton = login.google,
+                                  .loginAsGuestButton = login.guest,
+                                  .cancelGuestButton = guest.cancel,
+                                  .guest2NoButton = guest.no,
+                                  .avatarButton = upperBar.player,
+                                  .upperPanelBuyRedChipsButton = upperBar.buyRed,
+                                  .upperPanelBuyGoldChipsButton = upperBar.buyGold,
+                                  .upperPanelBuyChips2Button = upperBar.toStore,
+                                  .upperPanelVIPButton = upperBar.toVip,
+                                  .upperPanelFreeChipsButton = upperBar.toFreeChips,
+                                  .settingsButton = upperBar.toSettings,
+                                  .toGamePickButtons = std::move(lobby.toGamePickButtons),
+                                  .toCashGamesButton = gamePick.toCashGames,
+                                  .toTournamentButton = gamePick.toTournament,
+                                  .tournamentHistoryButton = tournaments.history,
+                                  .wheelMenuButton = gamePick.wheel,
+                                  .trainGameButton = cashGames.training,
+                                  .fastGameButton = cashGames.fast,
+                                  .microGameButton = cashGames.micro,
+                                  .bigGameButton = cashGames.big,
+                                  .professionalGameButton = cashGames.professional,
+                                  .bonusGameButton = cashGames.bonus,
+                                  .friendsGameButton = cashGames.friends});
+    controllers.Add<PopUps>({.notEnoughRed = notEnough.red,
+                             .notEnoughGreen = notEnough.green,
+                             .notEnoughGold = notEnough.gold,
+                             .exit = notices.exit,
+                             .waitingScreen = notices.waitingScreen,
+                             .waitingForPlayers = notices.waitingForPlayers,
+                             .maintenance = notices.maintenance,
+                             .lostConnection = notices.lostConnection,
+                             .offers = offers,
+                             .vipRequired = vip.required.get(),
+                             .vipExpired = vip.expired.get(),
+                             .vipInfo = vip.info.get(),
+                             .vipBuy = vip.buy.get(),
+                             .vipEditName = vip.editName.get(),
+                             .realCardSubmitForm = realCardForm,
+                             .levelUp = levelUp,
+                             .buyChipsButton = notEnough.buyRed,
+                             .buyChipsGreenButton = notEnough.buyGreen,
+                             .freeChipsButton = notEnough.freeRed,
+                             .exitNotEnoughButton = notEnough.closeRed,
+                             .exitNotEnoughGreenButton = notEnough.closeGreen,
+                             .exitNotEnoughGoldButton = notEnough.closeGold,
+                             .cancelWaitingButton = notices.cancelWaiting});
 }
 
 }  // namespace orvenda

@@ -22,7 +22,7 @@ Text& BuildOr(Node& panel) {
 
 }  // namespace
 
-void BuildLoginScreen(LobbyScene& lobby) {
+LoginParts BuildLoginScreen(LobbyScene& lobby) {
     Node& root = kit::Screen(lobby.root, "Login", kit::order::kLogin).root;
     kit::ClubBackground(root);
     kit::Glow(root, place::Centre({0, 290}, {1300, 760}), kit::kGold.WithAlpha(0.22F));
@@ -32,21 +32,18 @@ void BuildLoginScreen(LobbyScene& lobby) {
     Node& panel = kit::RaisedPanel(root, "Panel", place::Centre({0, -205}, {1160, 470}));
     Text& title = kit::Label(panel, "Title", place::Centre({0, 160}, {900, 60}), kit::type::kHeading);
     Node& providers = kit::Row(panel, "Providers", place::Centre({0, 66}, {1040, 100}), 22);
-    MenuManager::Refs& menu = lobby.menu;
-    menu.loginGoogleButton = BuildProvider(providers, "Google", kit::Tone::Danger);
-    menu.loginFBButton = BuildProvider(providers, "Facebook", kit::Tone::Blue);
-    menu.VKButton = BuildProvider(providers, "VK", kit::Tone::Blue);
-    menu.loginAppleButton = BuildProvider(providers, "Apple", kit::Tone::Quiet);
-    providers.Add<CheckDeviceForLogin>(
-        {.ios = &menu.loginAppleButton->GetNode(), .google = &menu.loginGoogleButton->GetNode()});
+    Button* google = BuildProvider(providers, "Google", kit::Tone::Danger);
+    Button* facebook = BuildProvider(providers, "Facebook", kit::Tone::Blue);
+    Button* vk = BuildProvider(providers, "VK", kit::Tone::Blue);
+    Button* apple = BuildProvider(providers, "Apple", kit::Tone::Quiet);
+    providers.Add<CheckDeviceForLogin>({.ios = &apple->GetNode(), .google = &google->GetNode()});
     Text& orLabel = BuildOr(panel);
     const auto guest = kit::PrimaryButton(panel, "PlayAsGuest", place::Centre({0, -118}, {600, 116}), "person");
-    menu.loginAsGuestButton = guest.button;
-    menu.loginRect = &root;
     root.Add<Localization_Login>({.txt_button = guest.label, .txt_or = &orLabel, .txt_title = &title});
 
     const auto bar = kit::Bar(root, "LoadingBar", place::Centre({0, -486}, {900, 36}));
     bar.root.Add<LoginLoading>({.loadSlider = bar.slider});
+    return {.root = root, .google = google, .facebook = facebook, .vk = vk, .apple = apple, .guest = guest.button};
 }
 
 }  // namespace orvenda

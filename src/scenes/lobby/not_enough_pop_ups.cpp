@@ -13,7 +13,14 @@ void AddPrize(Node& parent, Vec2 position, std::string_view art, float zoom) {
     kit::Artwork(parent, "Picture", place::Centre(position, Vec2{240, 190} * zoom), art);
 }
 
-void BuildRed(LobbyScene& lobby) {
+struct RedParts {
+    Node& root;
+    Button* buy;
+    Button* free;
+    Button* close;
+};
+
+RedParts BuildRed(LobbyScene& lobby) {
     const auto dialog =
         PopUpDialog(lobby.overlays, "NotEnoughRed",
                     {.size = {1060, 700}, .order = kit::order::kPopUps, .titled = false, .closable = true});
@@ -24,13 +31,16 @@ void BuildRed(LobbyScene& lobby) {
     dialog.root.Add<Localization_NotEnough>({.txt_title = &title, .txt_buy = buy.label, .txt_free = free.label});
 
     kit::WaitsForArt(dialog.root, {"store"});
-    lobby.popUps.notEnoughRed = &dialog.root;
-    lobby.popUps.buyChipsButton = buy.button;
-    lobby.popUps.freeChipsButton = free.button;
-    lobby.popUps.exitNotEnoughButton = dialog.close;
+    return {dialog.root, buy.button, free.button, dialog.close};
 }
 
-void BuildGreen(LobbyScene& lobby) {
+struct GreenParts {
+    Node& root;
+    Button* buy;
+    Button* close;
+};
+
+GreenParts BuildGreen(LobbyScene& lobby) {
     const auto dialog = PopUpDialog(lobby.overlays, "NotEnoughGreen",
                                     {.size = {1160, 800}, .order = kit::order::kPopUps, .closable = true});
     Text& notEnough = kit::Label(dialog.body, "NotEnough", place::TopBand(64, 4), kit::type::kHeading);
@@ -56,12 +66,16 @@ void BuildGreen(LobbyScene& lobby) {
                                                   .greenText = &green,
                                                   .chipsText = &chips});
     kit::WaitsForArt(dialog.root, {"lobby", "store"});
-    lobby.popUps.notEnoughGreen = &dialog.root;
-    lobby.popUps.buyChipsGreenButton = buy.button;
-    lobby.popUps.exitNotEnoughGreenButton = dialog.close;
+    return {dialog.root, buy.button, dialog.close};
 }
 
-void BuildGold(LobbyScene& lobby) {
+struct GoldParts {
+    Node& root;
+    Button* close;
+};
+
+/// Its packs go to `LobbyScene::notEnoughGoldPacks`.
+GoldParts BuildGold(LobbyScene& lobby) {
     const auto dialog =
         PopUpDialog(lobby.overlays, "NotEnoughGold",
                     {.size = {1240, 780}, .order = kit::order::kPopUps, .closable = true, .hasFooter = false});
@@ -84,16 +98,24 @@ void BuildGold(LobbyScene& lobby) {
     }
     dialog.root.Add<Localization_NotEnoughGold>(std::move(texts));
     kit::WaitsForArt(dialog.root, {"store"});
-    lobby.popUps.notEnoughGold = &dialog.root;
-    lobby.popUps.exitNotEnoughGoldButton = dialog.close;
+    return {dialog.root, dialog.close};
 }
 
 }  // namespace
 
-void BuildNotEnoughPopUps(LobbyScene& lobby) {
-    BuildRed(lobby);
-    BuildGreen(lobby);
-    BuildGold(lobby);
+NotEnoughParts BuildNotEnoughPopUps(LobbyScene& lobby) {
+    const RedParts red = BuildRed(lobby);
+    const GreenParts green = BuildGreen(lobby);
+    const GoldParts gold = BuildGold(lobby);
+    return {.red = red.root,
+            .buyRed = red.buy,
+            .freeRed = red.free,
+            .closeRed = red.close,
+            .green = green.root,
+            .buyGreen = green.buy,
+            .closeGreen = green.close,
+            .gold = gold.root,
+            .closeGold = gold.close};
 }
 
 }  // namespace orvenda

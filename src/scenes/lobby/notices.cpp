@@ -21,7 +21,7 @@ void AddEmblem(Node& parent, Vec2 position, std::string_view icon) {
     kit::Icon(disc, "Icon", kit::Share(0.58F), icon, kit::kGold);
 }
 
-void BuildExit(LobbyScene& lobby) {
+Node& BuildExit(LobbyScene& lobby) {
     const auto dialog =
         PopUpDialog(lobby.overlays, "Exit", {.size = {1000, 520}, .order = kit::order::kPopUps, .titled = false});
     Node& lines = kit::Column(dialog.body, "Lines", place::Fill(), 16);
@@ -32,10 +32,16 @@ void BuildExit(LobbyScene& lobby) {
     dialog.root.Add<Localization_ExitPopUp>(
         {.txt_yes = yes.label, .txt_no = no.label, .txt_text1 = &question, .txt_text2 = &hint});
     dialog.root.Add<ExitPopUp>({.buttonYes = yes.button, .buttonNo = no.button});
-    lobby.popUps.exit = &dialog.root;
+    return dialog.root;
 }
 
-void BuildWaitingScreen(LobbyScene& lobby) {
+struct WaitingScreen {
+    Node& root;
+    Node& forPlayers;
+    Button* cancel;
+};
+
+WaitingScreen BuildWaitingScreen(LobbyScene& lobby) {
     Node& root = kit::Screen(lobby.overlays, "WaitingScreen", kit::order::kWaiting).root;
     root.SetActive(false);
     root.Add<Hit_Zone>();
@@ -50,12 +56,10 @@ void BuildWaitingScreen(LobbyScene& lobby) {
     const auto cancel = kit::QuietButton(look, "Cancel", place::Centre({0, -240}, {340, 100}));
     root.Add<Localization_WaitingPlayers>({.txt_flag = flag.caption, .txt_cancel = cancel.label});
 
-    lobby.popUps.waitingScreen = &root;
-    lobby.popUps.waitingForPlayers = &flag.root;
-    lobby.popUps.cancelWaitingButton = cancel.button;
+    return {root, flag.root, cancel.button};
 }
 
-void BuildMaintenance(LobbyScene& lobby) {
+Node& BuildMaintenance(LobbyScene& lobby) {
     const auto dialog =
         PopUpDialog(lobby.overlays, "Maintenance",
                     {.size = {1200, 560}, .order = kit::order::kConnection, .closable = true, .hasFooter = false});
@@ -66,10 +70,10 @@ void BuildMaintenance(LobbyScene& lobby) {
          .txt_text1 = &kit::Label(lines, "Greeting", place::TopBand(70, 20), kit::type::kTitle.Size(52).Left()),
          .txt_text2 = &kit::Label(lines, "Message", place::Fill({0, 104, 0, 0}), kit::type::kBody.Left().Top())});
     dialog.root.Add<MaintenanceUI>({.closeButton = dialog.close});
-    lobby.popUps.maintenance = &dialog.root;
+    return dialog.root;
 }
 
-void BuildLostConnection(LobbyScene& lobby) {
+Node& BuildLostConnection(LobbyScene& lobby) {
     const auto dialog = PopUpDialog(lobby.overlays, "LostConnection",
                                     {.size = {920, 560}, .order = kit::order::kConnection, .hasFooter = false});
     AddEmblem(dialog.body, {0, 60}, "no_connection");
@@ -77,16 +81,20 @@ void BuildLostConnection(LobbyScene& lobby) {
     dialog.root.Add<Localization_LostConnection>({.txt_title = dialog.title});
     dialog.root.Add<LostConnectionUI>(
         {.connectingText = &connecting, .startColor = kit::kCream, .endColor = kit::kBrass.WithAlpha(0.35F)});
-    lobby.popUps.lostConnection = &dialog.root;
+    return dialog.root;
 }
 
 }  // namespace
 
-void BuildNotices(LobbyScene& lobby) {
-    BuildExit(lobby);
-    BuildWaitingScreen(lobby);
-    BuildMaintenance(lobby);
-    BuildLostConnection(lobby);
+NoticeParts BuildNotices(LobbyScene& lobby) {
+    Node& exit = BuildExit(lobby);
+    const WaitingScreen waiting = BuildWaitingScreen(lobby);
+    return {.exit = exit,
+            .waitingScreen = waiting.root,
+            .waitingForPlayers = waiting.forPlayers,
+            .cancelWaiting = waiting.cancel,
+            .maintenance = BuildMaintenance(lobby),
+            .lostConnection = BuildLostConnection(lobby)};
 }
 
 }  // namespace orvenda

@@ -9,7 +9,7 @@
 
 namespace orvenda {
 
-void BuildOffersPanel(LobbyScene& lobby) {
+Offers& BuildOffersPanel(LobbyScene& lobby) {
     const auto dialog = PopUpDialog(
         lobby.root, "Offers", {.size = {1220, 800}, .order = kit::order::kDialogs, .titled = false, .closable = true});
     const Placement plate = place::Around(anchor::kTop, {0, -14}, {720, 104});
@@ -34,7 +34,7 @@ void BuildOffersPanel(LobbyScene& lobby) {
                                           .txt_update_title = &updateTitle,
                                           .txt_update_text1 = &greeting,
                                           .txt_update_text2 = &message});
-    lobby.popUps.offers = &dialog.root.Add<Offers>(
+    return dialog.root.Add<Offers>(
         {.offerImage = &picture,
          .rateUsSprite = picture.sprite,
          .updateSprite = Art("lobby/offer_update"),

@@ -59,20 +59,27 @@ Counter BuildCounter(Node& row, std::string name, kit::Chip chip, float width) {
     return counter;
 }
 
-void BuildShortcuts(Node& bar, MenuManager::Refs& menu) {
+struct Shortcuts {
+    Button* vip;
+    Button* freeChips;
+    Button* store;
+    Button* settings;
+};
+
+Shortcuts BuildShortcuts(Node& bar) {
     Node& row = kit::Row(bar, "Shortcuts", place::At(anchor::kRight, {-24, 0}, {460, 104}), 14, anchor::kRight);
     const auto shortcut = [&row](std::string name, std::string_view art) {
         return kit::ArtButton(row, std::move(name), kit::Sized(102, 102), art).button;
     };
-    menu.upperPanelVIPButton = shortcut("ToVip", "kit/pick_vip");
-    menu.upperPanelFreeChipsButton = shortcut("ToFreeChips", "kit/pick_free_chips");
-    menu.upperPanelBuyChips2Button = shortcut("ToStore", "kit/pick_store");
-    menu.settingsButton = kit::RoundButton(row, "ToSettings", kit::kRoundButtonSize, "gear").button;
+    Button* vip = shortcut("ToVip", "kit/pick_vip");
+    Button* freeChips = shortcut("ToFreeChips", "kit/pick_free_chips");
+    Button* store = shortcut("ToStore", "kit/pick_store");
+    return {vip, freeChips, store, kit::RoundButton(row, "ToSettings", kit::kRoundButtonSize, "gear").button};
 }
 
 }  // namespace
 
-void BuildUpperBar(LobbyScene& lobby) {
+UpperBarParts BuildUpperBar(LobbyScene& lobby) {
     const auto layer = kit::Screen(lobby.overlays, "UpperBar", kit::order::kUpperBar);
     layer.root.Place(place::TopBand(kUpperBarHeight));
     layer.canvas->SetEnabled(false);
@@ -91,19 +98,7 @@ void BuildUpperBar(LobbyScene& lobby) {
     const Counter gold = BuildCounter(counters, "GoldChips", kit::Chip::Gold, 286);
     const Counter green = BuildCounter(counters, "GreenChips", kit::Chip::Green, 236);
 
-    MenuManager::Refs& menu = lobby.menu;
-    BuildShortcuts(bar, menu);
-    menu.upperPanelCanvas = layer.canvas;
-    menu.avatarButton = player.button;
-    menu.usernameText = &name;
-    menu.avatarSimpleImage = plain.picture;
-    menu.avatarVIPImage = vip.picture;
-    menu.avatarSimpleGameobject = &plain.root;
-    menu.avatarVIPGameobject = &vip.root;
-    menu.simpleColor = kit::kCream;
-    menu.vipColor = kit::kGold;
-    menu.upperPanelBuyRedChipsButton = red.buy;
-    menu.upperPanelBuyGoldChipsButton = gold.buy;
+    const Shortcuts shortcuts = BuildShortcuts(bar);
 
     layer.root.Add<UpperPanel>({.canvas = layer.canvas,
                                 .canvasGroup = layer.group,
@@ -124,6 +119,21 @@ void BuildUpperBar(LobbyScene& lobby) {
                                             .redChipsText = red.amount,
                                             .greenChipsText = green.amount,
                                             .yellowChipsText = gold.amount});
+    return {.canvas = layer.canvas,
+            .player = player.button,
+            .name = name,
+            .plainPicture = plain.picture,
+            .vipPicture = vip.picture,
+            .plainLook = plain.root,
+            .vipLook = vip.root,
+            .plainColor = kit::kCream,
+            .vipColor = kit::kGold,
+            .buyRed = red.buy,
+            .buyGold = gold.buy,
+            .toStore = shortcuts.store,
+            .toVip = shortcuts.vip,
+            .toFreeChips = shortcuts.freeChips,
+            .toSettings = shortcuts.settings};
 }
 
 }  // namespace orvenda

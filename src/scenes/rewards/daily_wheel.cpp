@@ -11,8 +11,6 @@
 namespace orvenda {
 namespace {
 
-using Refs = Wheel_Controller::Refs;
-
 constexpr Vec2 kWheelPosition{-400, -34};
 constexpr float kWheelScale = 1.12F;
 constexpr float kColumnX = 490;
@@ -49,8 +47,14 @@ Wheel_Sector& BuildSector(Node& disc) {
                           kit::ChipSprite(kit::Chip::Green), Art("store/wheel_discount")}});
 }
 
+struct Lights {
+    Animation& run;
+    std::array<Image*, kSectors> bulbs;
+};
+
 /// Every third light is bright, and the pattern runs round the rim.
-void BuildLights(Node& disc, Refs& refs) {
+Lights BuildLights(Node& disc) {
+    std::array<Image*, kSectors> bulbs{};
     constexpr float kStepTime = 0.2F;
     constexpr int kPeriod = 3;
     Node& lights = disc.AddChild("Lights");
@@ -59,7 +63,7 @@ void BuildLights(Node& disc, Refs& refs) {
         Image& socket =
             kit::Plate(lights, "Light", place::Centre(OnBorder(i, kLightRing), {28, 28}), "store/wheel_light_off");
         Image& bulb = kit::Plate(socket.GetNode(), "Bulb", place::Centre({}, {84, 84}), "store/wheel_light_on");
-        refs.lightImages.at(i) = &bulb;
+        bulbs.at(i) = &bulb;
         std::vector<Curve::Key> keys;
         for (int step = 0; step <= kPeriod; ++step) {
             keys.push_back(
@@ -67,29 +71,41 @@ void BuildLights(Node& disc, Refs& refs) {
         }
         run.tracks.push_back(track::Alpha(bulb, Curve{std::move(keys)}));
     }
-    refs.lights = &lights.Add<Animation>();
-    refs.lights->AddClip(std::move(run));
+    auto& animation = lights.Add<Animation>();
+    animation.AddClip(std::move(run));
+    return {animation, bulbs};
 }
 
-void BuildDisc(Node& parent, Refs& refs) {
+struct Disc {
+    Node& root;
+    std::array<Wheel_Sector*, kSectors> sectors;
+    Lights lights;
+};
+
+Disc BuildDisc(Node& parent) {
     Node& disc = parent.AddChild("Disc", place::Centre({}, {840, 840}));
-    refs.wheel = &disc;
     kit::Plate(disc, "Face", place::Centre({}, {712, 712}), "store/wheel_face");
-    for (Wheel_Sector*& sector : refs.sectors) sector = &BuildSector(disc);
+    std::array<Wheel_Sector*, kSectors> sectors{};
+    for (Wheel_Sector*& sector : sectors) sector = &BuildSector(disc);
     kit::Plate(disc, "Rim", place::Fill(), "store/wheel_rim");
     for (int i = 0; i < kSectors; ++i) {
         Image& peg = kit::Plate(disc, "Peg", place::Centre(OnBorder(i, kPegRing), {24, 24}), "store/wheel_peg");
         peg.GetNode().Add<Collider>(kPegLayer);
     }
-    BuildLights(disc, refs);
+    return {disc, sectors, BuildLights(disc)};
 }
 
-void BuildPointer(Node& parent, Refs& refs) {
+struct Pointer {
+    Node& back;
+    Arrow& arrow;
+};
+
+Pointer BuildPointer(Node& parent) {
     constexpr Vec2 kRest{56, 0};
     // The slide's x points away from the wheel's middle.
     Node& slide = parent.AddChild("PointerSlide", place::Centre({0, kPointerRing}, {}));
     slide.rotation = 90;
-    refs.arrow_back = &kit::Glow(slide, place::Centre(kRest, {220, 220}), kit::kGold.WithAlpha(0.6F)).GetNode();
+    Node& back = kit::Glow(slide, place::Centre(kRest, {220, 220}), kit::kGold.WithAlpha(0.6F)).GetNode();
     Node& pointer = slide.AddChild("Pointer", place::Centre(kRest, {}));
     pointer.rotation = -90;
     const Placement hanging{.pivot = {0.5F, 0.69F}, .sizeDelta = {90, 130}};
@@ -100,24 +116,28 @@ void BuildPointer(Node& parent, Refs& refs) {
                        {track::Rotation(blade, {{0, -8}, {0.04F, -26, ease::OutQuad}, {0.26F, 0, ease::OutBack}})}});
     // The pegs come from the right. The zone lies past the tip, and is wider than a peg moves in a step.
     auto& trigger = pointer.AddChild("Zone", place::Centre({-42, -66}, {84, 30})).Add<Trigger>(kPegLayer);
-    refs.arrow = &pointer.Add<Arrow>({.anim = &animation, .trigger = &trigger});
+    return {back, pointer.Add<Arrow>({.anim = &animation, .trigger = &trigger})};
 }
 
-void BuildWheel(Node& parent, Refs& refs) {
+struct Wheel {
+    Image& rays;
+    Disc disc;
+    Node& hub;
+    Pointer pointer;
+    ParticleSystem& leftStars;
+    ParticleSystem& rightStars;
+};
+
+Wheel BuildWheel(Node& parent) {
     Node& wheel = parent.AddChild("Wheel", place::Centre(kWheelPosition, {}));
     wheel.SetScale(kWheelScale);
-    refs.yellow_back = &kit::Rays(wheel, place::Centre({}, {1900, 1900}), kit::kGold);
+    Image& rays = kit::Rays(wheel, place::Centre({}, {1900, 1900}), kit::kGold);
     kit::Plate(wheel, "Shadow", place::Centre({8, -18}, {1240, 1240}), "kit/glow", kBlack);
-    BuildDisc(wheel, refs);
-    refs.icon = &kit::Plate(wheel, "Hub", place::Centre({}, {136, 136}), "store/wheel_hub").GetNode();
-    BuildPointer(wheel, refs);
-    refs.p_sys_star_1 = &kit::SparkleBurst(wheel, "LeftStars", {-240, 300}, 300);
-    refs.p_sys_star_2 = &kit::SparkleBurst(wheel, "RightStars", {240, 300}, 300);
-
-    refs.curve_start = {{0, 0}, {1.2F, 1, ease::InOutSine}};
-    refs.curve_end = {{0, 0}, {1, 1, ease::OutCubic}};
-    refs.sector_colors = {Color::Hex(0x17794B), Color::Hex(0xFFF1D2), Color::Hex(0xB81E2A)};
-    refs.text_colors = {kit::kCream, Color::Hex(0x6E1218), kit::kGold};
+    const Disc disc = BuildDisc(wheel);
+    Node& hub = kit::Plate(wheel, "Hub", place::Centre({}, {136, 136}), "store/wheel_hub").GetNode();
+    const Pointer pointer = BuildPointer(wheel);
+    ParticleSystem& leftStars = kit::SparkleBurst(wheel, "LeftStars", {-240, 300}, 300);
+    return {rays, disc, hub, pointer, leftStars, kit::SparkleBurst(wheel, "RightStars", {240, 300}, 300)};
 }
 
 struct BigButton {
@@ -143,44 +163,65 @@ BigButton BuildBigButton(Node& socket, std::string name, std::string_view art, c
     return {parts.button, &label, &animation};
 }
 
-void BuildButtons(Node& parent, Refs& refs, WheelTexts& texts) {
+struct Buttons {
+    Image& glow;
+    BigButton spin;
+    BigButton stop;
+};
+
+Buttons BuildButtons(Node& parent, WheelTexts& texts) {
     Node& socket = parent.AddChild("Buttons", place::Centre({kColumnX, -20}, {400, 400}));
-    refs.btn_glow = &kit::Glow(socket, place::Centre({}, {860, 860}), kit::kGold);
+    Image& glow = kit::Glow(socket, place::Centre({}, {860, 860}), kit::kGold);
     kit::Plate(socket, "Socket", place::Fill(), "store/wheel_button_socket");
     const BigButton spin =
         BuildBigButton(socket, "Spin", "store/wheel_button_spin", {{0, 1}, {0.28F, 0, ease::InBack}});
     const BigButton stop = BuildBigButton(socket, "Stop", "store/wheel_button_stop",
                                           {{0, 1}, {0.08F, 0.86F, ease::OutQuad}, {0.3F, 0.95F, ease::OutBack}});
-    refs.spinButton = spin.button;
-    refs.SpinBtnAnim = spin.animation;
     texts.txt_spin = spin.label;
-    refs.stopButton = stop.button;
-    refs.StopBtnAnim = stop.animation;
     texts.txt_stop = stop.label;
+    return {glow, spin, stop};
 }
 
 }  // namespace
 
-void BuildDailyWheel(LobbyScene& lobby) {
+DailyWheelParts BuildDailyWheel(LobbyScene& lobby, Node& collectPoint) {
     Node& root = lobby.wheelPage.AddChild("DailyWheel");
-    Refs refs{.parent = &root};
     WheelTexts texts;
     kit::Plate(root, "Shade", place::Centre({kColumnX, -40}, {1500, 1500}), "kit/glow", kit::kDeepFelt);
-    BuildWheel(root, refs);
+    const Wheel wheelParts = BuildWheel(root);
 
     kit::Artwork(root, "RedChips", place::Centre({kColumnX - 235, -360}, {340, 290}), "store/pack_red_4");
     kit::Artwork(root, "GoldChips", place::Centre({kColumnX + 235, -360}, {340, 290}), "store/pack_gold_3");
     kit::Sparkles(root, "Sparkles", place::Centre({kColumnX, 0}, {860, 960}), 10);
-    BuildButtons(root, refs, texts);
+    const Buttons buttons = BuildButtons(root, texts);
     const auto title = kit::RibbonBanner(root, "Title", place::Centre({kColumnX, 320}, {690, 132}));
-    refs.class_ribbon = title.controller;
     texts.txt_title = title.caption;
 
-    auto& wheel = lobby.wheelPage.Add<Wheel_Controller>(std::move(refs));
-    texts.txt_gift = &BuildWheelPopUp(lobby, wheel, *title.controller);
+    auto& wheel = lobby.wheelPage.Add<Wheel_Controller>(
+        {.parent = root,
+         .wheel = wheelParts.disc.root,
+         .curve_start = {{0, 0}, {1.2F, 1, ease::InOutSine}},
+         .curve_end = {{0, 0}, {1, 1, ease::OutCubic}},
+         .sectors = wheelParts.disc.sectors,
+         .sector_colors = {Color::Hex(0x17794B), Color::Hex(0xFFF1D2), Color::Hex(0xB81E2A)},
+         .text_colors = {kit::kCream, Color::Hex(0x6E1218), kit::kGold},
+         .lights = wheelParts.disc.lights.run,
+         .lightImages = wheelParts.disc.lights.bulbs,
+         .icon = wheelParts.hub,
+         .arrow = wheelParts.pointer.arrow,
+         .arrow_back = wheelParts.pointer.back,
+         .spinButton = buttons.spin.button,
+         .stopButton = buttons.stop.button,
+         .SpinBtnAnim = buttons.spin.animation,
+         .StopBtnAnim = buttons.stop.animation,
+         .btn_glow = buttons.glow,
+         .yellow_back = wheelParts.rays,
+         .p_sys_star_1 = wheelParts.leftStars,
+         .p_sys_star_2 = wheelParts.rightStars,
+         .class_ribbon = title.controller});
+    texts.txt_gift = &BuildWheelPopUp(lobby, wheel, *title.controller, collectPoint);
     root.Add<Localization_Wheel>(std::move(texts));
-    lobby.menu.wheelGameobject = &root;
-    lobby.menu.wheelController = &wheel;
+    return {.root = root, .controller = wheel};
 }
 
 }  // namespace orvenda

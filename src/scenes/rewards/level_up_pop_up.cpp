@@ -12,8 +12,6 @@
 namespace orvenda {
 namespace {
 
-using Refs = LevelUpPopUp::Refs;
-
 constexpr Placement kCard = place::Centre({0, -10}, {860, 700});
 constexpr Vec2 kAvatarPosition{0, 96};
 constexpr Vec2 kStarPosition{0, -78};
@@ -24,63 +22,84 @@ Node& BuildStar(Node& card, Vec2 position, float size, float scale, std::string_
     return kit::Plate(card, "Star", place::Centre(position, Vec2{size, size} / scale), art).GetNode();
 }
 
-void BuildStars(Node& card, Refs& refs) {
+struct Stars {
+    std::vector<Node*> rects;  ///< The main star, then the small ones.
+    Text& level;
+};
+
+Stars BuildStars(Node& card) {
+    std::vector<Node*> rects;
     struct Small {
         Vec2 offset;
         float size;
         float degrees;
     };
-    refs.starsRects.push_back(&BuildStar(card, kStarPosition, 230, LevelUpPopUp::mainStarSize, "store/level_up_star"));
+    rects.push_back(&BuildStar(card, kStarPosition, 230, LevelUpPopUp::mainStarSize, "store/level_up_star"));
     for (const Small& small : {Small{{168, -26}, 112, 14}, Small{{268, 10}, 86, 28}, Small{{332, 74}, 62, 42}}) {
         for (const float side : {-1.F, 1.F}) {
             const Vec2 position = kStarPosition + small.offset * Vec2{side, 1};
             Node& star = BuildStar(card, position, small.size, LevelUpPopUp::secondStarSize, "results/star");
             star.rotation = side * small.degrees;
-            refs.starsRects.push_back(&star);
+            rects.push_back(&star);
         }
     }
-    refs.levelText = &kit::Label(card, "Level", place::Centre(kStarPosition + Vec2{0, -6}, {220, 220}),
-                                 kit::type::kNumber.Size(168).Tint(kWhite).Outlined(10, Color::Hex(0x6B3A06)));
+    Text& level = kit::Label(card, "Level", place::Centre(kStarPosition + Vec2{0, -6}, {220, 220}),
+                             kit::type::kNumber.Size(168).Tint(kWhite).Outlined(10, Color::Hex(0x6B3A06)));
+    return {std::move(rects), level};
 }
 
-void BuildFront(Node& root, Refs& refs) {
+struct Front {
+    Node& card;
+    std::array<Image*, 2> leaves;
+    Image* avatar;
+    Stars stars;
+    Text& reach;
+    Button* ok;
+    Button* share;
+};
+
+Front BuildFront(Node& root) {
     Node& card = kit::RaisedPanel(root, "Front", kCard);
-    refs.avatarRect = &card;
     kit::Glow(card, place::Centre(kAvatarPosition + Vec2{0, -40}, {760, 600}));
-    for (size_t i = 0; i < refs.leafImages.size(); ++i) {
+    std::array<Image*, 2> leaves{};
+    for (size_t i = 0; i < leaves.size(); ++i) {
         const float side = i == 0 ? -1 : 1;
         Image& leaf = kit::Plate(card, "Laurel", place::Centre(kAvatarPosition + Vec2{side * 146, -14}, {220, 350}),
                                  "store/level_up_laurel");
         leaf.GetNode().scale.x = -side;
         leaf.fill = Image::Fill::FromBottom;
-        refs.leafImages.at(i) = &leaf;
+        leaves.at(i) = &leaf;
     }
-    refs.avatarImage = kit::Avatar(card, "Avatar", place::Centre(kAvatarPosition, {290, 290})).picture;
-    BuildStars(card, refs);
-    refs.reachText =
-        &kit::Label(card, "Reached", place::Centre({0, -236}, {760, 76}), kit::type::kHeading.Size(50).OneLine());
+    Image* avatar = kit::Avatar(card, "Avatar", place::Centre(kAvatarPosition, {290, 290})).picture;
+    Stars stars = BuildStars(card);
+    Text& reach =
+        kit::Label(card, "Reached", place::Centre({0, -236}, {760, 76}), kit::type::kHeading.Size(50).OneLine());
 
     const auto ok = kit::PrimaryButton(card, "OK", place::Around(anchor::kBottom, {0, 6}, {340, 108}));
     ok.label->SetText("OK");
-    refs.okButton = ok.button;
     const auto share =
         kit::TextButton(card, "Share", kit::Tone::Blue, place::Around(anchor::kBottom, {0, -110}, {300, 92}), "share");
     Translated(*share.label, LanguageManager::End_Share);
-    refs.facebookButton = share.button;
+    return {card, leaves, avatar, std::move(stars), reach, ok.button, share.button};
 }
 
-void BuildBack(Node& root, Refs& refs) {
+struct Back {
+    Node& card;
+    Button& chestButton;
+    ChestController& chest;
+};
+
+Back BuildBack(Node& root) {
     Node& card = kit::RaisedPanel(root, "Back", kCard);
-    refs.chestBackgroundRect = &card;
     kit::Rays(card, place::Centre({0, -20}, {640, 640}));
     kit::Glow(card, place::Centre({0, -50}, {780, 600}));
-    refs.chestButton = &kit::TapArea(card.AddChild("OpenChest", place::Centre(kChestPosition, {480, 440})));
-    refs.chest = &BuildRewardChest(root, kChestPosition);
+    Button& chestButton = kit::TapArea(card.AddChild("OpenChest", place::Centre(kChestPosition, {480, 440})));
+    return {card, chestButton, BuildRewardChest(root, kChestPosition)};
 }
 
 }  // namespace
 
-void BuildLevelUpPopUp(LobbyScene& lobby) {
+LevelUpPopUp& BuildLevelUpPopUp(LobbyScene& lobby) {
     const auto screen = kit::Screen(lobby.overlays, "LevelUp", kit::order::kRewards);
     Node& root = screen.root;
     root.SetActive(false);
@@ -91,17 +110,29 @@ void BuildLevelUpPopUp(LobbyScene& lobby) {
         .root.AddChild("Bar", place::TopBand(kUpperBarHeight))
         .Add<Hit_Zone>();
 
-    Refs refs{.canvasGroup = screen.group, .shineRect = &root.AddChild("Shine", kCard)};
-    kit::Rays(*refs.shineRect, place::Centre({}, {1900, 1900}));
-    kit::Glow(*refs.shineRect, place::Centre({}, {1600, 1400}));
-    kit::Sparkles(*refs.shineRect, "Sparkles", place::Centre({}, {1500, 960}), 22);
-    BuildFront(root, refs);
-    BuildBack(root, refs);
+    Node& shine = root.AddChild("Shine", kCard);
+    kit::Rays(shine, place::Centre({}, {1900, 1900}));
+    kit::Glow(shine, place::Centre({}, {1600, 1400}));
+    kit::Sparkles(shine, "Sparkles", place::Centre({}, {1500, 960}), 22);
+    Front front = BuildFront(root);
+    const Back back = BuildBack(root);
 
     const auto ribbon = kit::RibbonBanner(root, "Title", place::Centre({0, 340}, {800, 140}));
-    refs.ribbon = ribbon.controller;
     root.Add<Localization_LevelUp>({.txt_title = ribbon.caption});
-    lobby.popUps.levelUp = &root.Add<LevelUpPopUp>(std::move(refs));
+    return root.Add<LevelUpPopUp>({.canvasGroup = screen.group,
+                                   .levelText = front.stars.level,
+                                   .reachText = front.reach,
+                                   .starsRects = std::move(front.stars.rects),
+                                   .avatarRect = front.card,
+                                   .avatarImage = front.avatar,
+                                   .chestBackgroundRect = back.card,
+                                   .shineRect = shine,
+                                   .leafImages = front.leaves,
+                                   .chest = back.chest,
+                                   .chestButton = back.chestButton,
+                                   .okButton = front.ok,
+                                   .facebookButton = front.share,
+                                   .ribbon = ribbon.controller});
 }
 
 }  // namespace orvenda

@@ -27,7 +27,7 @@ Text& BuildDiscountBadge(Node& parent) {
 
 }  // namespace
 
-Text& BuildWheelPopUp(LobbyScene& lobby, Wheel_Controller& wheel, Ribbon_Controller& title) {
+Text& BuildWheelPopUp(LobbyScene& lobby, Wheel_Controller& wheel, Ribbon_Controller& title, Node& collectPoint) {
     Node& root = kit::Screen(lobby.overlays, "WheelPopUp", kit::order::kRewards).root;
     Image& dimmer = kit::Dimmer(root);
     dimmer.SetEnabled(false);
@@ -65,7 +65,7 @@ Text& BuildWheelPopUp(LobbyScene& lobby, Wheel_Controller& wheel, Ribbon_Control
                    BuildPile(prizes, "Green", kit::Chip::Green)},
          .discount_rect = discount.GetNode().Parent(),
          .discount_text = &discount,
-         .discount_collect_point = &lobby.menu.upperPanelBuyChips2Button->GetNode()});
+         .discount_collect_point = &collectPoint});
     return *ribbon.caption;
 }
 

@@ -16,16 +16,30 @@ constexpr Vec2 kContentSize{740, 1024};
 constexpr Vec2 kStatSize{362, 384};
 constexpr float kFactsWidth = 400;
 
-UserInfoPanel::Look BuildPortrait(Node& card, bool isVip) {
+/// A look without its experience bar, which stands with the facts.
+struct Portrait {
+    Node& root;
+    Image* picture;
+    Text& level;
+    Color color;
+
+    UserInfoPanel::Look With(Slider* experience) const {
+        return {.avatarGameobject = root,
+                .avatarImage = picture,
+                .levelText = level,
+                .experienceSlider = experience,
+                .color = color};
+    }
+};
+
+Portrait BuildPortrait(Node& card, bool isVip) {
     const float size = isVip ? 216 : 240;
     const auto avatar =
         kit::Avatar(card, isVip ? "Vip" : "Simple", place::Around(anchor::kLeft, {160, 10}, {size, size}));
     avatar.vipFrame->GetNode().SetActive(isVip);
     kit::Plate(avatar.root, "Vacancy", kit::Share(0.94F), "kit/disc", kit::kDeepFelt).GetNode().SetAsFirstSibling();
-    return {.avatarGameobject = &avatar.root,
-            .avatarImage = avatar.picture,
-            .levelText = &kit::LevelStar(avatar.root, "Star", place::Centre({0, -120}, {104, 104})),
-            .color = isVip ? kit::kGold : kit::kCream};
+    return {avatar.root, avatar.picture, kit::LevelStar(avatar.root, "Star", place::Centre({0, -120}, {104, 104})),
+            isVip ? kit::kGold : kit::kCream};
 }
 
 struct CardParts {
@@ -42,8 +56,8 @@ struct CardParts {
 CardParts BuildCard(Node& content) {
     Node& card = kit::Panel(content, "Card", place::TopBand(380)).GetNode();
     kit::Glow(card, place::Around(anchor::kLeft, {160, 10}, {330, 330}), kit::kGold.WithAlpha(0.35F));
-    UserInfoPanel::Look simple = BuildPortrait(card, false);
-    UserInfoPanel::Look vip = BuildPortrait(card, true);
+    const Portrait simple = BuildPortrait(card, false);
+    const Portrait vip = BuildPortrait(card, true);
 
     Node& facts = kit::Column(card, "Facts", place::At(anchor::kRight, {-26, 0}, {kFactsWidth, 350}), 12);
     Text& name = kit::Label(facts, "Name", kit::Sized(kFactsWidth, 66), kit::type::kTitle.Size(54).OneLine());
@@ -51,14 +65,22 @@ CardParts BuildCard(Node& content) {
     constexpr kit::Style kId = kit::type::kBody.Size(30).FitWidth();
     Text& userIdLabel = kit::Label(userId, "Label", kit::Sized(0, 36), kId, "ID:");
     Text& userIdNumber = kit::Label(userId, "Number", kit::Sized(0, 36), kId.Bold());
-    simple.experienceSlider = kit::Bar(facts, "Experience", kit::Sized(380, 36), kit::BarColor::Green).slider;
-    vip.experienceSlider = kit::Bar(facts, "VipExperience", kit::Sized(380, 36)).slider;
+    Slider* simpleExperience = kit::Bar(facts, "Experience", kit::Sized(380, 36), kit::BarColor::Green).slider;
+    Slider* vipExperience = kit::Bar(facts, "VipExperience", kit::Sized(380, 36)).slider;
     Text& vipDays = kit::Label(facts, "VipDays", kit::Sized(kFactsWidth, 38), kit::type::kBody.Size(30).Markup());
 
     const auto edit = kit::QuietButton(facts, "EditName", kit::Sized(390, 92), "edit");
     edit.label->style.size = 29;
     const auto report = kit::DangerButton(facts, "Report", kit::Sized(330, 92), "report");
-    return {simple, vip, name, userId, userIdLabel, userIdNumber, vipDays, edit, report};
+    return {simple.With(simpleExperience),
+            vip.With(vipExperience),
+            name,
+            userId,
+            userIdLabel,
+            userIdNumber,
+            vipDays,
+            edit,
+            report};
 }
 
 struct StatParts {

@@ -129,15 +129,21 @@ GiftPanel& BuildGiftSheet(Node& screen) {
 
 // The side panel.
 
+/// A tab's button, without the grid that it opens.
+struct TabButton {
+    Button* button;
+    Node& darkMask;
+};
+
 /// The tab starts tucked under the panel.
-ChatPanel::Tab BuildTab(Node& panel, std::string name, float y, std::string_view icon) {
+TabButton BuildTab(Node& panel, std::string name, float y, std::string_view icon) {
     const Placement at{anchor::kLeft, anchor::kLeft, anchor::kRight, {kTabSize.x, y}, kTabSize};
     const auto tab = kit::ArtButton(panel, std::move(name), at, {});
     kit::Panel(tab.content, "Plate", place::Fill({0, 0, -44, 0}), kit::Material::Walnut);
     Image& mask = kit::Plate(tab.content.AddChild("MaskRoom", place::Fill({16, 13, 10, 13})), "Mask", {}, "kit/disc",
                              kBlack.WithAlpha(0.6F));
     kit::Icon(tab.content, "Icon", place::Centre({3, 0}, {54, 54}), icon, kit::kGold);
-    return {.button = tab.button, .darkMaskRect = &mask.GetNode()};
+    return {tab.button, mask.GetNode()};
 }
 
 // The seats.
@@ -175,24 +181,30 @@ void BuildChatPanel(Node& game) {
     Node& panel = root.AddChild(
         "Panel", {anchor::kBottomRight, anchor::kTopRight, anchor::kRight, {kChatPanelWidth, 0}, {kChatPanelWidth, 0}});
 
-    ChatPanel::Tab emojies = BuildTab(panel, "EmojiTab", -162, "smile");
-    ChatPanel::Tab dialogues = BuildTab(panel, "PhraseTab", -274, "chat");
+    const TabButton emojiTab = BuildTab(panel, "EmojiTab", -162, "smile");
+    const TabButton phraseTab = BuildTab(panel, "PhraseTab", -274, "chat");
     kit::Panel(panel, "Plate", place::Fill({0, -40, -40, -40}), kit::Material::Walnut).raycastTarget = true;
 
     Node& page = panel.AddChild("Page", place::Centre({6, 0}, {552, 1000}));
     kit::Artwork(page, "Emblem", place::TopBand(170), "kit/logo_emblem");
     kit::Divider(page, place::TopBand(28, 184, 60));
     Node& well = kit::Panel(page, "Well", place::Fill({0, 232, 0, 0}), kit::Material::Well).GetNode();
-    emojies.grid = &kit::Grid(well, "Emojis", place::Fill(), 4, 0);
-    emojies.items = BuildEmojis(*emojies.grid, kit::Sized(130, 172));
-    dialogues.grid = &kit::Column(well, "Phrases", place::Fill({0, 0, 0, 12}), 28);
-    dialogues.items = BuildPhrases(*dialogues.grid, kit::Sized(492, 94), 40);
+    Node& emojis = kit::Grid(well, "Emojis", place::Fill(), 4, 0);
+    std::vector<Button*> emojiItems = BuildEmojis(emojis, kit::Sized(130, 172));
+    Node& phrases = kit::Column(well, "Phrases", place::Fill({0, 0, 0, 12}), 28);
+    std::vector<Button*> phraseItems = BuildPhrases(phrases, kit::Sized(492, 94), 40);
 
     root.Add<ChatPanel>({.panelTransform = &panel,
                          .fadeButton = &kit::TapArea(backdrop.GetNode()),
                          .fadeButtonImage = &backdrop,
-                         .emojies = std::move(emojies),
-                         .dialogues = std::move(dialogues)});
+                         .emojies = {.button = emojiTab.button,
+                                     .darkMaskRect = emojiTab.darkMask,
+                                     .grid = emojis,
+                                     .items = std::move(emojiItems)},
+                         .dialogues = {.button = phraseTab.button,
+                                       .darkMaskRect = phraseTab.darkMask,
+                                       .grid = phrases,
+                                       .items = std::move(phraseItems)}});
 }
 
 User::Social BuildSeatSocial(Node& occupant, User::Location location, GiftPanel& giftPanel) {

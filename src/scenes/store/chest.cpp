@@ -106,7 +106,8 @@ ChipPile& BuildChipPile(Node& parent, std::string name, const ChipPileSetup& set
     // Each colour's fan is turned a little, so that three together don't hide each other.
     const float stagger = (static_cast<float>(setup.chip) - 1) / 3;
 
-    ChipPile::Refs refs;
+    std::vector<Image*> chips;
+    std::vector<Vec2> slots;
     for (int i = 0; i < kChipsInPile; ++i) {
         const int rank = i / 2;
         const float along = (static_cast<float>(rank) + 0.5F + stagger) / kChipsInFan;
@@ -115,16 +116,16 @@ ChipPile& BuildChipPile(Node& parent, std::string name, const ChipPileSetup& set
         Image& chip =
             kit::ChipIcon(root, "Chip", place::Centre(setup.source, {setup.chipSize, setup.chipSize}), setup.chip);
         chip.GetNode().rotation = degrees * -0.4F;
-        refs.chips.push_back(&chip);
-        refs.slots.push_back(setup.source + Heading(degrees) * setup.spread * reach);
+        chips.push_back(&chip);
+        slots.push_back(setup.source + Heading(degrees) * setup.spread * reach);
     }
 
     constexpr std::array kTints{Color::Hex(0xFF9A8F), kit::kGold, kit::kGain};
     const kit::Style style = kit::type::kNumber.Size(setup.labelSize)
                                  .Tint(kTints.at(static_cast<size_t>(setup.chip)))
                                  .Outlined(setup.labelSize / 14);
-    refs.label = &kit::Label(root, "Amount", place::Centre(setup.labelRest, Vec2{7, 1.4F} * setup.labelSize), style);
-    return root.Add<ChipPile>(std::move(refs));
+    Text& label = kit::Label(root, "Amount", place::Centre(setup.labelRest, Vec2{7, 1.4F} * setup.labelSize), style);
+    return root.Add<ChipPile>({.chips = std::move(chips), .slots = std::move(slots), .label = label});
 }
 
 }  // namespace orvenda

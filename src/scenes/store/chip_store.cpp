@@ -28,7 +28,12 @@ struct Store {
     LobbyScene& lobby;
     Node& root;
     Node& shelf;
-    BuyChips::Refs refs;
+    std::array<BuyChips::RedPack, 4> red;
+    BuyChips::Shelf gold;
+    BuyChips::Shelf goldNotEnough;
+    BuyChips::Shelf vip;
+    std::array<Toggle*, 3> tabToggles{};
+    std::array<Node*, 3> tabContentGameobjects{};
     BuyChipsTexts texts;
 };
 
@@ -72,12 +77,14 @@ Ribbon BuildRibbon(const PackTile& tile, std::string name, float tagWidth) {
             &GoldTag(root, place::Around(anchor::kBottom, {0, -18}, {tagWidth, 60}))};
 }
 
-void BuildRedPacks(Store& store, Node& page) {
+/// Gives the offer of the first pack, which may come with real cards.
+OfferWithRealCardAnimation& BuildRedPacks(Store& store, Node& page) {
+    OfferWithRealCardAnimation* offer = nullptr;
     constexpr std::size_t kBestSeller = 1;
     constexpr std::size_t kBestValue = 3;
-    for (std::size_t i = 0; i < store.refs.red.size(); ++i) {
+    for (std::size_t i = 0; i < store.red.size(); ++i) {
         const PackTile tile =
-            BuildPackTile(page, fmt::format("Pack{}", i + 1), TilePosition(i, store.refs.red.size(), kRedTilePitch),
+            BuildPackTile(page, fmt::format("Pack{}", i + 1), TilePosition(i, store.red.size(), kRedTilePitch),
                           kRedTileWidth, "store/tile_green", fmt::format("store/pack_red_{}", i + 1));
         const Ribbon plain = BuildRibbon(tile, "Plain", 310);
         const Ribbon featured = BuildRibbon(tile, "Featured", 372);
@@ -88,24 +95,22 @@ void BuildRedPacks(Store& store, Node& page) {
         (i == kBestSeller  ? store.texts.txt_bestseller
          : i == kBestValue ? store.texts.txt_bestvalue
                            : store.texts.txt_free2[i]) = featured.tag;
-        store.refs.red[i] = {
-            .button = tile.button,
-            .price = tile.price,
-            .background = tile.background,
-            .ribbon1 = &plain.root,
-            .chips1 = plain.amount,
-            .ribbon2 = &featured.root,
-            .chips2 = featured.amount,
-            .ribbon3 = &discount.root,
-            .chips31 = discount.tag,
-            .chips32 = discount.amount,
-            .multiplier = &Seal(discount.root, place::At(anchor::kBottomRight, {-8, -336}, {150, 150}))};
+        store.red[i] = {.button = tile.button,
+                        .price = tile.price,
+                        .background = tile.background,
+                        .ribbon1 = &plain.root,
+                        .chips1 = plain.amount,
+                        .ribbon2 = &featured.root,
+                        .chips2 = featured.amount,
+                        .ribbon3 = &discount.root,
+                        .chips31 = discount.tag,
+                        .chips32 = discount.amount,
+                        .multiplier = &Seal(discount.root, place::At(anchor::kBottomRight, {-8, -336}, {150, 150}))};
         if (i == 0) {
-            store.lobby.menu.chipsCardOffer =
-                &AddRealCardOffer(store, tile, "chips_offer", store.texts.playingCardsText, store.texts.bonusText);
+            offer = &AddRealCardOffer(store, tile, "chips_offer", store.texts.playingCardsText, store.texts.bonusText);
         }
     }
-    store.refs.backgroundSprites = {Art("store/tile_green"), Art("store/tile_violet")};
+    return *offer;
 }
 
 void BuildGoldPacks(Store& store, Node& page) {
@@ -115,13 +120,13 @@ void BuildGoldPacks(Store& store, Node& page) {
                           kWideTileWidth, "store/tile_blue", fmt::format("store/pack_gold_{}", i + 1));
         Rest(tile.look.picture, place::Centre({0, 6}, {408, 323}));
         HeadlineAmount(tile.look.headline.face, kit::Chip::Gold).SetNumber(kGoldInPacks[i]);
-        store.refs.gold.buttons[i] = tile.button;
-        store.refs.gold.prices[i] = tile.price;
+        store.gold.buttons[i] = tile.button;
+        store.gold.prices[i] = tile.price;
 
         const LobbyScene::GoldPack& twin = store.lobby.notEnoughGoldPacks.at(i);
         twin.amount->SetNumber(kGoldInPacks[i]);
-        store.refs.goldNotEnough.buttons[i] = twin.buy;
-        store.refs.goldNotEnough.prices[i] = twin.price;
+        store.goldNotEnough.buttons[i] = twin.buy;
+        store.goldNotEnough.prices[i] = twin.price;
     }
 }
 
@@ -135,64 +140,76 @@ void BuildGoldFlight(Store& store, Node& page) {
     flight.Add<GoldChipAnimation>({.pile = &pile, .collectPointRect = &bar->YellowChipsRectTransform()});
 }
 
-void BuildVipPacks(Store& store, Node& page) {
+/// Gives the offer of the last pack, which may come with real cards.
+OfferWithRealCardAnimation& BuildVipPacks(Store& store, Node& page) {
+    OfferWithRealCardAnimation* offer = nullptr;
     BuyChipsTexts& texts = store.texts;
     const std::array periods{&texts.txt_vip_week, &texts.txt_vip_month, &texts.txt_vip_year};
     for (std::size_t i = 0; i < periods.size(); ++i) {
         const auto [tile, period] = BuildVipTile(page, i, kWideTileWidth, kWideTilePitch);
         *periods[i] = period;
-        store.refs.vip.buttons[i] = tile.button;
-        store.refs.vip.prices[i] = tile.price;
+        store.vip.buttons[i] = tile.button;
+        store.vip.prices[i] = tile.price;
         if (i + 1 == periods.size()) {
-            store.lobby.menu.vipCardOffer =
-                &AddRealCardOffer(store, tile, "vip_offer", texts.vipPlayingCardsText, texts.vipBonusText);
+            offer = &AddRealCardOffer(store, tile, "vip_offer", texts.vipPlayingCardsText, texts.vipBonusText);
         }
     }
     BuildGoldFlight(store, page);
+    return *offer;
 }
 
-void BuildTabs(Store& store) {
+CanvasGroup& BuildTabs(Store& store) {
     Node& row = kit::Row(store.shelf, "Tabs", place::TopBand(kTabSize.y, 4 - kTabSize.y), 12);
     auto& group = row.Add<ToggleGroup>();
-    store.refs.canvasGroupTabs = &row.Add<CanvasGroup>();
+    auto& tabs = row.Add<CanvasGroup>();
 
     const auto add = [&](BuyChips::Tab index, const std::string& name, std::string_view art) {
         const bool isOpen = index == BuyChips::kRedTab;
         const auto tab = kit::Tab(row, name + "Tab", place::Centre({}, kTabSize), group, isOpen);
         kit::Artwork(tab.face->GetNode(), "Icon", place::At(anchor::kLeft, {22, -4}, {60, 60}), art);
         tab.label->GetNode().Place(place::Fill({88, 10, 24, 4}));
-        store.refs.tabToggles.at(index) = tab.toggle;
+        store.tabToggles.at(index) = tab.toggle;
         return tab.label;
     };
     store.texts.txt_tab_redChips = add(BuyChips::kRedTab, "Red", "kit/chip_red_small");
     store.texts.txt_tab_goldChips = add(BuyChips::kGoldTab, "Gold", "kit/chip_gold_small");
     add(BuyChips::kVipTab, "Vip", "kit/pick_vip")->SetText("VIP");
+    return tabs;
 }
 
 Node& BuildPage(Store& store, BuyChips::Tab index, std::string name) {
     Node& page = store.shelf.AddChild(std::move(name));
     page.SetActive(index == BuyChips::kRedTab);
-    store.refs.tabContentGameobjects.at(index) = &page;
+    store.tabContentGameobjects.at(index) = &page;
     return page;
 }
 
 }  // namespace
 
-void BuildChipStore(LobbyScene& lobby) {
+ChipStoreParts BuildChipStore(LobbyScene& lobby) {
     const MenuElementParts screen = MenuElement(lobby, "BuyChips");
     Store store{lobby, screen.root, screen.body.AddChild("Shelf", place::Centre({0, -56}, kShelfSize))};
 
-    BuildTabs(store);
-    store.refs.imageBackground = &kit::Panel(store.shelf, "Background", place::Fill(), kit::Material::Walnut);
-    store.refs.imageShine = &kit::Plate(store.shelf, "Shine", place::Fill({-120, -60, -120, -60}), "store/shelf_shine");
-    BuildRedPacks(store, BuildPage(store, BuyChips::kRedTab, "RedPacks"));
+    CanvasGroup& tabs = BuildTabs(store);
+    Image& background = kit::Panel(store.shelf, "Background", place::Fill(), kit::Material::Walnut);
+    Image& shine = kit::Plate(store.shelf, "Shine", place::Fill({-120, -60, -120, -60}), "store/shelf_shine");
+    auto& chipsCardOffer = BuildRedPacks(store, BuildPage(store, BuyChips::kRedTab, "RedPacks"));
     BuildGoldPacks(store, BuildPage(store, BuyChips::kGoldTab, "GoldPacks"));
-    BuildVipPacks(store, BuildPage(store, BuyChips::kVipTab, "VipPacks"));
+    auto& vipCardOffer = BuildVipPacks(store, BuildPage(store, BuyChips::kVipTab, "VipPacks"));
 
     screen.root.Add<Localization_BuyChips>(std::move(store.texts));
-    screen.root.Add<BuyChips>(std::move(store.refs));
+    screen.root.Add<BuyChips>({.red = store.red,
+                               .gold = store.gold,
+                               .goldNotEnough = store.goldNotEnough,
+                               .vip = store.vip,
+                               .backgroundSprites = {Art("store/tile_green"), Art("store/tile_violet")},
+                               .imageShine = shine,
+                               .canvasGroupTabs = tabs,
+                               .imageBackground = background,
+                               .tabToggles = store.tabToggles,
+                               .tabContentGameobjects = store.tabContentGameobjects});
     lobby.overlays.AddChild("IAPManager").Add<IAPManager>();
-    lobby.menu.buyChipsRect = &screen.root;
+    return {.root = screen.root, .chipsCardOffer = chipsCardOffer, .vipCardOffer = vipCardOffer};
 }
 
 }  // namespace orvenda

@@ -20,7 +20,7 @@ Node* Hold(Node& node, const DiscountTimer::Layout& normal) {
 
 }  // namespace
 
-void BuildDiscountBanner(LobbyScene& lobby) {
+void BuildDiscountBanner(LobbyScene& lobby, const GamePickParts& gamePick, const CashGamesParts& cashGames) {
     Node& root = lobby.menuPage.AddChild("DiscountBanner", place::TopBand(140, kUpperBarHeight - 10));
     root.SetScale(0.9F);
     // The binder gives the plate its width, and the figures their places.
@@ -44,15 +44,14 @@ void BuildDiscountBanner(LobbyScene& lobby) {
                                            .Timer = &timer,
                                            .ThreeText = &factor});
 
-    const MenuManager::Refs& menu = lobby.menu;
     lobby.overlays.AddChild("DiscountTimer")
         .Add<DiscountTimer>({.canvasGroup = &root.Add<CanvasGroup>(0.F),
                              .timerText = &timerText,
                              .typeText = &factor,
                              .button = banner.button,
-                             .tournaments = Hold(menu.toTournamentButton->GetNode(), DiscountTimer::kTileNormal),
-                             .cashGames = Hold(menu.toCashGamesButton->GetNode(), DiscountTimer::kTileNormal),
-                             .cashGamesScroller = Hold(*lobby.roomScroller, DiscountTimer::kScrollerNormal)});
+                             .tournaments = Hold(gamePick.toTournament->GetNode(), DiscountTimer::kTileNormal),
+                             .cashGames = Hold(gamePick.toCashGames->GetNode(), DiscountTimer::kTileNormal),
+                             .cashGamesScroller = Hold(*cashGames.rooms, DiscountTimer::kScrollerNormal)});
 }
 
 }  // namespace orvenda

@@ -57,7 +57,7 @@ Offer BuildOffer(Node& parent, std::string name) {
 
 }  // namespace
 
-void BuildFreeChips(LobbyScene& lobby) {
+Node& BuildFreeChips(LobbyScene& lobby) {
     const MenuElementParts screen = MenuElement(lobby, "FreeChips");
     Node& offers = screen.body.AddChild("Offers", place::Centre({0, -56}, kOfferSize));
 
@@ -78,7 +78,7 @@ void BuildFreeChips(LobbyScene& lobby) {
                                     .videoGameobject = &video.root,
                                     .textVideoChips = video.amount,
                                     .textInviteChips = invitation.amount});
-    lobby.menu.freeChipsRect = &screen.root;
+    return screen.root;
 }
 
 }  // namespace orvenda

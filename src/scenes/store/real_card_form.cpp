@@ -34,12 +34,18 @@ FieldWarning AddWarning(Node& field, float inset) {
     return {.warningGameobject = &sign, .borderImage = &border, .defaultColor = kClear, .warningColor = kWarningColor};
 }
 
-void BuildFields(Node& grid, Form::Refs& refs, RealCardOfferTexts& texts) {
+struct Fields {
+    std::vector<InputItem> inputs;
+    Dropdown& country;
+    EnableWhenValid& countryValidation;
+};
+
+Fields BuildFields(Node& grid, RealCardOfferTexts& texts) {
+    std::vector<InputItem> inputs;
     const auto add = [&](const char* key, const Placement& at, Text*& placeholder, Validation validation = {}) {
         const auto field = kit::Field(grid, key, at, kFieldLimit, validation);
         placeholder = field.placeholder;
-        refs.inputItems.push_back(
-            {key, &field.root.Add<ValidateInputEmptiness>({field.input, AddWarning(field.root, 22)})});
+        inputs.push_back({key, &field.root.Add<ValidateInputEmptiness>({field.input, AddWarning(field.root, 22)})});
         return field;
     };
     add("fullName", Cell(0, 0), texts.fullNameText);
@@ -54,13 +60,13 @@ void BuildFields(Node& grid, Form::Refs& refs, RealCardOfferTexts& texts) {
 
     Dropdown& country = kit::Choice(grid, "country", Cell(0, 1), 440);
     texts.countryDropdown = &country;
-    refs.countryDropdown = &country;
-    refs.dropdownValidation =
-        &country.GetNode().Add<EnableWhenValid>({.countryDropdown = &country,
-                                                 .target = city.input,
-                                                 .placeholderColor = kit::kFadedInk,
-                                                 .selectedColor = kit::kInk,
-                                                 .warning = AddWarning(*country.GetNode().Find("Face"), 80)});
+    auto& countryValidation =
+        country.GetNode().Add<EnableWhenValid>({.countryDropdown = &country,
+                                                .target = city.input,
+                                                .placeholderColor = kit::kFadedInk,
+                                                .selectedColor = kit::kInk,
+                                                .warning = AddWarning(*country.GetNode().Find("Face"), 80)});
+    return {std::move(inputs), country, countryValidation};
 }
 
 struct Notice {
@@ -83,20 +89,28 @@ Button* AddDoneButton(const Notice& notice) {
     return done.button;
 }
 
-void BuildNotices(Node& parent, Form::Refs& refs, RealCardOfferTexts& texts) {
+struct Notices {
+    Node& success;
+    Button* successDone;
+    Node& fail;
+    Button* failDone;
+    Node& cancel;
+    Button* yes;
+    Button* no;
+};
+
+Notices BuildNotices(Node& parent, RealCardOfferTexts& texts) {
     const Notice success = BuildNotice(parent, "Success");
     kit::Glow(success.picture, kit::Sized(560, 300), kit::kGold.WithAlpha(0.3F));
     kit::Artwork(success.picture, "Cards", place::Centre({-130, 0}, {276, 218}), "store/real_card_gift");
     kit::Artwork(success.picture, "Shipping", place::Centre({130, -14}, {238, 146}), "store/shipping");
     texts.successText = success.message;
-    refs.successPanel = &success.dialog.root;
-    refs.successButton = AddDoneButton(success);
+    Button* successDone = AddDoneButton(success);
 
     const Notice fail = BuildNotice(parent, "Fail");
     kit::Icon(fail.picture, "Icon", kit::Sized(160, 160), "warning", kit::kGold);
     texts.failText = fail.message;
-    refs.failPanel = &fail.dialog.root;
-    refs.failButton = AddDoneButton(fail);
+    Button* failDone = AddDoneButton(fail);
 
     const Notice cancel = BuildNotice(parent, "SureCancel");
     kit::Artwork(cancel.picture, "Cards", kit::Sized(276, 218), "store/real_card_gift");
@@ -105,15 +119,12 @@ void BuildNotices(Node& parent, Form::Refs& refs, RealCardOfferTexts& texts) {
     texts.cancelText = cancel.message;
     texts.yesText = yes.label;
     texts.noText = no.label;
-    refs.cancelPanel = &cancel.dialog.root;
-    refs.yesButton = yes.button;
-    refs.noButton = no.button;
-    refs.popupPanel = &parent;
+    return {success.dialog.root, successDone, fail.dialog.root, failDone, cancel.dialog.root, yes.button, no.button};
 }
 
 }  // namespace
 
-void BuildRealCardForm(LobbyScene& lobby) {
+RealCardGiftSubmitForm& BuildRealCardForm(LobbyScene& lobby) {
     const auto dialog =
         PopUpDialog(lobby.overlays, "RealCardForm", {.size = {1700, 830}, .order = kit::order::kDialogs});
     kit::WaitsForArt(dialog.root, {"store"});
@@ -124,18 +135,30 @@ void BuildRealCardForm(LobbyScene& lobby) {
 
     const auto cancel = kit::QuietButton(dialog.footer, "Cancel", kit::Sized(360, 100));
     const auto submit = kit::PositiveButton(dialog.footer, "Submit", kit::Sized(360, 100));
-    Form::Refs refs{.countriesAsset = assets::Read("data/countries.csv"),
-                    .submitButton = submit.button,
-                    .cancelButton = cancel.button};
     RealCardOfferTexts texts{.titleText = dialog.title,
                              .fillText = &kit::Label(dialog.body, "Intro", place::TopBand(110, 4, 20)),
                              .submitButtonText = submit.label,
                              .cancelButtonText = cancel.label};
-    BuildFields(dialog.body.AddChild("Fields", place::Fill({432, 130, 0, 0})), refs, texts);
-    BuildNotices(dialog.root.AddChild("Notices"), refs, texts);
+    Fields fields = BuildFields(dialog.body.AddChild("Fields", place::Fill({432, 130, 0, 0})), texts);
+    Node& popup = dialog.root.AddChild("Notices");
+    const Notices notices = BuildNotices(popup, texts);
 
-    lobby.popUps.realCardSubmitForm = &dialog.root.Add<Form>(std::move(refs));
+    auto& form = dialog.root.Add<Form>({.inputItems = std::move(fields.inputs),
+                                        .countryDropdown = fields.country,
+                                        .dropdownValidation = fields.countryValidation,
+                                        .countriesAsset = assets::Read("data/countries.csv"),
+                                        .submitButton = submit.button,
+                                        .cancelButton = cancel.button,
+                                        .popupPanel = popup,
+                                        .successPanel = notices.success,
+                                        .failPanel = notices.fail,
+                                        .cancelPanel = notices.cancel,
+                                        .successButton = notices.successDone,
+                                        .failButton = notices.failDone,
+                                        .yesButton = notices.yes,
+                                        .noButton = notices.no});
     dialog.root.Add<Localization_RealCardOffer>(texts);
+    return form;
 }
 
 }  // namespace orvenda

@@ -11,7 +11,7 @@
 namespace orvenda {
 namespace {
 
-void BuildFastGame(LobbyScene& lobby) {
+Localization_FastGamePopupLobby& BuildFastGame(LobbyScene& lobby) {
     const auto dialog =
         kit::Dialog(lobby.overlays, "FastGame", {.size = {1320, 680}, .order = kit::order::kDialogs, .closable = true});
     dialog.root.SetActive(false);
@@ -28,13 +28,14 @@ void BuildFastGame(LobbyScene& lobby) {
     Text& time = kit::Label(pill, "Time", place::Fill({84, 4, 24, 4}), kit::type::kNumber.Size(54).Tint(kit::kGold));
 
     const auto watch = kit::PositiveButton(dialog.footer, "Watch", kit::Sized(440, 100), "video");
-    lobby.menu.fastLobbyLocalization = &dialog.root.Add<Localization_FastGamePopupLobby>(
+    auto& localization = dialog.root.Add<Localization_FastGamePopupLobby>(
         {.titleText = dialog.title, .descriptionText = &description, .watchText = watch.label});
     kit::WaitsForArt(dialog.root, {"lobby"});
     dialog.root.Add<FastGamePopup>({.frame = {&dialog.panel, dialog.backdrop, dialog.close},
                                     .timer = &pill,
                                     .timerText = &time,
                                     .videoButton = watch.button});
+    return localization;
 }
 
 void BuildNoAds(Node& parent) {
@@ -51,11 +52,12 @@ void BuildNoAds(Node& parent) {
 
 }  // namespace
 
-void BuildVideoPopUps(LobbyScene& lobby) {
-    BuildFastGame(lobby);
+Localization_FastGamePopupLobby& BuildVideoPopUps(LobbyScene& lobby) {
+    auto& fastGame = BuildFastGame(lobby);
     BuildNoAds(lobby.overlays);
     Node& ads = lobby.overlays.AddChild("AdsManager");
     ads.Add<AdsManager>({.admobAdapter = &ads.Add<AdmobAdsAdapter>(), .secondAdapter = &ads.Add<SecondAdsAdapter>()});
+    return fastGame;
 }
 
 }  // namespace orvenda

@@ -120,12 +120,12 @@ Node& BuildEditName(Node& parent) {
 
 }  // namespace
 
-void BuildVipPopUps(LobbyScene& lobby) {
-    lobby.popUps.vipEditName = &BuildEditName(lobby.overlays);
-    lobby.popUps.vipBuy = &BuildBuy(lobby.overlays);
-    lobby.popUps.vipInfo = &BuildInfo(lobby.overlays);
-    lobby.popUps.vipRequired = &BuildRequired(lobby.overlays);
-    lobby.popUps.vipExpired = &BuildExpired(lobby.overlays);
+VipPopUpParts BuildVipPopUps(LobbyScene& lobby) {
+    return {.editName = BuildEditName(lobby.overlays),
+            .buy = BuildBuy(lobby.overlays),
+            .info = BuildInfo(lobby.overlays),
+            .required = BuildRequired(lobby.overlays),
+            .expired = BuildExpired(lobby.overlays)};
 }
 
 }  // namespace orvenda

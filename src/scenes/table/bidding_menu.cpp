@@ -73,22 +73,19 @@ TalkButton BuildDoubleButton(Node& doubles, std::string name, float x, std::stri
 
 GameMenuManager::Bidding BuildBiddingMenu(Node& parent) {
     Node& root = kit::Screen(parent, "Bidding", kit::order::kTableMenus).root;
-    GameMenuManager::Bidding bidding;
 
     Node& menu = kit::RaisedPanel(root, "TalkMenu", kMenu, kit::Material::Walnut);
-    bidding.talkMenuGameobject = &menu;
     const PerContract<Sprite> symbols = ContractSymbols();
+    PerContract<TalkButton> contracts{};
     for (int contract = 0; contract < kContractCount; ++contract) {
-        bidding.cardTypeButtons[contract] = BuildContractButton(menu, contract, symbols[contract]);
+        contracts[contract] = BuildContractButton(menu, contract, symbols[contract]);
     }
     Text& title = kit::TitlePlate(menu, place::Around(anchor::kTop, {0, -2}, {380, 104}));
     const auto pass = kit::PrimaryButton(menu, "Pass", place::Centre({0, kCallsY}, kCallSize));
-    bidding.passButton = pass.button;
 
     Node& doubles = root.AddChild("Doubles", kMenu);
-    bidding.doublesGameobject = &doubles;
-    bidding.contraButton = BuildDoubleButton(doubles, "Contra", -kDoubleX, "table/sign_contra");
-    bidding.recontraButton = BuildDoubleButton(doubles, "Recontra", kDoubleX, "table/sign_recontra");
+    const TalkButton contra = BuildDoubleButton(doubles, "Contra", -kDoubleX, "table/sign_contra");
+    const TalkButton recontra = BuildDoubleButton(doubles, "Recontra", kDoubleX, "table/sign_recontra");
 
     // Clear of the raised cards, but over a part of the trick, so it can be pushed aside.
     Node& offer =
@@ -96,22 +93,26 @@ GameMenuManager::Bidding BuildBiddingMenu(Node& parent) {
     offer.Add<DragComponent>();
     const auto announce = kit::PositiveButton(offer, "Announce", place::Centre({-150, -2}, kCallSize));
     const auto cancel = kit::QuietButton(offer, "Cancel", place::Centre({150, -2}, kCallSize));
-    bidding.announcePanelGameobject = &offer;
-    bidding.announceButton = announce.button;
-    bidding.cancelAnnounceButton = cancel.button;
 
-    const auto& contracts = bidding.cardTypeButtons;
     root.Add<Localization_TalkPanel>({.txt_clubs = contracts[3].label,
                                       .txt_diamonds = contracts[1].label,
                                       .txt_hearts = contracts[0].label,
                                       .txt_spades = contracts[2].label,
                                       .txt_noTrumps = contracts[4].label,
                                       .txt_allTrumps = contracts[5].label,
-                                      .txt_contra = bidding.contraButton.label,
-                                      .txt_recontra = bidding.recontraButton.label});
+                                      .txt_contra = contra.label,
+                                      .txt_recontra = recontra.label});
     root.Add<Localization_GameMenu>(
         {.txt_pass = pass.label, .txt_take = &title, .txt_announce = announce.label, .txt_cancel = cancel.label});
-    return bidding;
+    return {.talkMenuGameobject = menu,
+            .cardTypeButtons = contracts,
+            .passButton = pass.button,
+            .doublesGameobject = doubles,
+            .contraButton = contra,
+            .recontraButton = recontra,
+            .announcePanelGameobject = offer,
+            .announceButton = announce.button,
+            .cancelAnnounceButton = cancel.button};
 }
 
 }  // namespace orvenda

@@ -37,9 +37,15 @@ Text& BuildFigure(Node& parent, std::string name, float x, Color tint) {
 
 // The three pages.
 
-void BuildScore(Node& parent, GameEnd::Layout& layout, bool won) {
-    layout.score = BuildPage(parent, "Score");
-    Node& page = *layout.score.rect;
+struct ScorePage {
+    GameEnd::Page page;
+    Text& us;
+    Text& them;
+};
+
+ScorePage BuildScore(Node& parent, bool won) {
+    const GameEnd::Page score = BuildPage(parent, "Score");
+    Node& page = *score.rect;
     const auto team = [&page](const char* name, float x, bool isWinner) {
         Node& plate = kit::Panel(page, name, place::Centre({x, -8}, {350, 270}), kit::Material::Well).GetNode();
         const Color tint = isWinner ? kit::kGold : kit::kCream;
@@ -50,8 +56,7 @@ void BuildScore(Node& parent, GameEnd::Layout& layout, bool won) {
     const auto them = team("Them", 230, !won);
     kit::Label(page, "Colon", place::Centre({0, -30}, {80, 170}), kFigure.Size(130).Tint(kit::kBrass), ":");
     page.Add<Localization_EndRound>({.txt_us = us.second, .txt_them = them.second});
-    layout.scoreText1 = us.first;
-    layout.scoreText2 = them.first;
+    return {score, *us.first, *them.first};
 }
 
 /// Three chips in a fan. Gives the front one.
@@ -65,48 +70,81 @@ Node& BuildChipFan(Node& page, float x, kit::Chip chip) {
     return kit::ChipIcon(page, "Chip", place::Centre({x, kPictureY}, kChipSize * 1.1F), chip).GetNode();
 }
 
-void BuildChips(Node& parent, GameEnd::Layout& layout, Color tint) {
+struct ChipsPage {
+    GameEnd::Page page;
+    Node& redStart;
+    Node& greenStart;
+    Text& red;
+    Text& green;
+};
+
+ChipsPage BuildChips(Node& parent, Color tint) {
     constexpr float kColumnX = 230;
-    layout.chips = BuildPage(parent, "Chips");
-    Node& page = *layout.chips.rect;
-    layout.redChipsStartPosRect = &BuildChipFan(page, -kColumnX, kit::Chip::Red);
-    layout.greenChipsStartPosRect = &BuildChipFan(page, kColumnX, kit::Chip::Green);
-    layout.redChipsText = &BuildFigure(page, "Red", -kColumnX, tint);
-    layout.greenChipsText = &BuildFigure(page, "Green", kColumnX, tint);
+    const GameEnd::Page chips = BuildPage(parent, "Chips");
+    Node& page = *chips.rect;
+    Node& redStart = BuildChipFan(page, -kColumnX, kit::Chip::Red);
+    Node& greenStart = BuildChipFan(page, kColumnX, kit::Chip::Green);
+    Text& red = BuildFigure(page, "Red", -kColumnX, tint);
+    return {chips, redStart, greenStart, red, BuildFigure(page, "Green", kColumnX, tint)};
 }
 
-void BuildPoints(Node& parent, GameEnd::Layout& layout, Color tint) {
+struct PointsPage {
+    GameEnd::Page page;
+    Node& tournament;
+    Text& points;
+    Node& experience;
+    Text& experiencePoints;
+};
+
+PointsPage BuildPoints(Node& parent, Color tint) {
     constexpr Placement kPicture = place::Centre({0, kPictureY}, {176, 176});
-    layout.points = BuildPage(parent, "Points");
-    Node& page = *layout.points.rect;
+    const GameEnd::Page points = BuildPage(parent, "Points");
+    Node& page = *points.rect;
 
     Node& tournament = page.AddChild("Tournament", place::Centre({-GameEnd::kLoneExpShift, 0}, {}));
     kit::Artwork(tournament, "Sign", kPicture, "kit/cup_gold");
-    layout.tourPointsGameobject = &tournament;
-    layout.pointsText = &BuildFigure(tournament, "Figure", 0, tint);
+    Text& tournamentPoints = BuildFigure(tournament, "Figure", 0, tint);
 
     Node& slot = page.AddChild("Slot", place::Centre({GameEnd::kLoneExpShift, 0}, {}));
-    layout.expPointsRect = &slot.AddChild("Experience");
-    kit::Artwork(*layout.expPointsRect, "Sign", kPicture, "results/experience");
-    layout.expText = &BuildFigure(*layout.expPointsRect, "Figure", 0, tint);
+    Node& experience = slot.AddChild("Experience");
+    kit::Artwork(experience, "Sign", kPicture, "results/experience");
+    return {points, tournament, tournamentPoints, experience, BuildFigure(experience, "Figure", 0, tint)};
 }
 
-/// The pages go into the frame's `window`, and the verdict over the `frame`. Gives the verdict's text.
-Text& BuildLayout(Node& window, Node& frame, GameEnd::Layout& layout, bool won) {
+struct LayoutParts {
+    GameEnd::Layout layout;
+    Text& verdict;
+};
+
+/// The pages go into the frame's `window`, and the verdict over the `frame`.
+LayoutParts BuildLayout(Node& window, Node& frame, bool won) {
     // A won game's pages stand lower, under the stars.
     Node& pages = window.AddChild(won ? "Won" : "Lost", place::Centre({0, won ? -98 : -26}, {}));
     const Color tint = won ? kit::kGold : kit::kCream;
-    BuildScore(pages, layout, won);
-    BuildChips(pages, layout, tint);
-    BuildPoints(pages, layout, tint);
-    layout.panelSprite = Art(won ? "results/panel_won" : "results/panel_lost");
+    const ScorePage score = BuildScore(pages, won);
+    const ChipsPage chips = BuildChips(pages, tint);
+    const PointsPage points = BuildPoints(pages, tint);
 
     const auto flag =
         kit::RibbonBanner(frame, won ? "WonFlag" : "LostFlag", place::Around(anchor::kTop, {0, -4}, {800, 144}),
                           {won ? kit::Cloth::Red : kit::Cloth::Brown});
-    layout.flagCanvas = &flag.root.Add<Canvas>();
-    layout.flagController = flag.controller;
-    return *flag.caption;
+    return {{.flagCanvas = flag.root.Add<Canvas>(),
+             .flagController = flag.controller,
+             .panelSprite = Art(won ? "results/panel_won" : "results/panel_lost"),
+             .score = score.page,
+             .scoreText1 = score.us,
+             .scoreText2 = score.them,
+             .chips = chips.page,
+             .redChipsText = chips.red,
+             .greenChipsText = chips.green,
+             .redChipsStartPosRect = chips.redStart,
+             .greenChipsStartPosRect = chips.greenStart,
+             .points = points.page,
+             .tourPointsGameobject = points.tournament,
+             .pointsText = points.points,
+             .expPointsRect = points.experience,
+             .expText = points.experiencePoints},
+            *flag.caption};
 }
 
 // What a won game adds.
@@ -244,13 +282,14 @@ void BuildGameEnd(Node& parent) {
     const GameEnd::Flights flights = BuildFlights(screen.root);
     FastGameEnd& fastGameEnd = BuildFastGameEnd(parent);
     EndGameTexts texts;
-    std::array<GameEnd::Layout, 2> layouts{};
-    texts.txt_flag_lost = &BuildLayout(window, frame, layouts[0], false);
-    texts.txt_flag_won = &BuildLayout(window, frame, layouts[1], true);
+    const LayoutParts lost = BuildLayout(window, frame, false);
+    const LayoutParts won = BuildLayout(window, frame, true);
+    texts.txt_flag_lost = &lost.verdict;
+    texts.txt_flag_won = &won.verdict;
     const GameEnd::BestScore best = BuildBestScore(frame, texts);
     const Offers offers = BuildOffers(window, texts);
     GameEnd::Refs refs{.body = body,
-                       .layouts = layouts,
+                       .layouts = {lost.layout, won.layout},
                        .stars = stars,
                        .flights = flights,
                        .best = best,

@@ -1,6 +1,7 @@
 #include "scenes/table/hud.hpp"
 
 #include "localisation/binders/table_binders.hpp"
+#include "scenes/friends/friends_dialog.hpp"
 #include "scenes/kit/kit.hpp"
 #include "scenes/table/pictures.hpp"
 
@@ -128,7 +129,7 @@ GameMenuManager::SettingsPanel BuildTableSettings(Node& hud, Node& screen) {
             .leaveLobbyButton = leave.button};
 }
 
-FriendsTableParts BuildFriendsTable(Node& hud) {
+FriendsTableParts BuildFriendsTable(Node& hud, Node& screen) {
     Node& box = Sliding(hud, "TablePassword", anchor::kTopLeft, {16, -18}, {290, 92});
     const auto copy = kit::QuietButton(box, "Copy", place::Fill(), "copy");
     Node& tip =
@@ -144,7 +145,8 @@ FriendsTableParts BuildFriendsTable(Node& hud) {
     return {{.passwordRect = &box,
              .passwordToolTip = &tip,
              .passwordToolTipText = &tipText,
-             .selectPartnerText = &caption.GetNode()},
+             .selectPartnerText = &caption.GetNode(),
+             .friendsPopup = BuildFriendsPopup(screen)},
             copy.label,
             copy.button};
 }

@@ -23,6 +23,7 @@ struct FriendsTableParts {
     Button* copyButton;
 };
 
-FriendsTableParts BuildFriendsTable(Node& hud);
+/// The password goes on the `hud`; the friends' pop-up on the `screen`.
+FriendsTableParts BuildFriendsTable(Node& hud, Node& screen);
 
 }  // namespace orvenda

@@ -261,8 +261,8 @@ SeatParts BuildSeat(Node& parent, const SeatSetup& setup) {
                           .scoreText = setup.roundScore,
                           .userButton = userButton,
                           .giftButton = giftButton};
-    const GameMenuManager::OwnSeat ownSeat =
-        vipRibbon ? BuildAvatarMenu(root, refs, *vipRibbon) : GameMenuManager::OwnSeat{};
+    std::optional<GameMenuManager::OwnSeat> ownSeat;
+    if (vipRibbon) ownSeat = BuildAvatarMenu(root, refs, *vipRibbon);
     return {root, &root.Add<User>(User::Refs{refs}), ownSeat};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "table/game_menu_manager.hpp"
 #include "table/user.hpp"
 
@@ -16,7 +18,7 @@ struct SeatSetup {
 struct SeatParts {
     Node& root;
     User* user;
-    GameMenuManager::OwnSeat ownSeat;  ///< Of the bottom seat.
+    std::optional<GameMenuManager::OwnSeat> ownSeat;  ///< Only the bottom seat has one.
 };
 
 /// A seat named "BottomSeat", "RightSeat", "TopSeat" or "LeftSeat".

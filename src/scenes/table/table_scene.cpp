@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "engine/uses_art.hpp"
-#include "scenes/friends/friends_dialog.hpp"
 #include "scenes/kit/kit.hpp"
 #include "scenes/social/table_social.hpp"
 #include "scenes/table/bidding_menu.hpp"
@@ -62,8 +61,7 @@ Canvas& BuildTable(Node& parent) {
     const ScoresParts scores = BuildScores(hud);
     const GameMenuManager::LastTrick lastTrick = BuildLastTrick(hud);
     const GameMenuManager::SettingsPanel settings = BuildTableSettings(hud, screen.root);
-    FriendsTableParts friends = BuildFriendsTable(hud);
-    friends.refs.friendsPopup = &BuildFriendsPopup(screen.root);
+    const FriendsTableParts friends = BuildFriendsTable(hud, screen.root);
     const GameMenuManager::Social social = BuildSheets(screen.root);
     BuildChatPanel(game);
 
@@ -73,6 +71,7 @@ Canvas& BuildTable(Node& parent) {
     const SeatParts left = BuildSeat(hud, {Left, cards.left, nullptr, contracts, social.giftPanel});
     const SeatParts right = BuildSeat(hud, {Right, cards.right, scores.otherRoundScore, contracts, social.giftPanel});
     const SeatParts bottom = BuildSeat(hud, {Bottom, cards.bottom, scores.ownRoundScore, contracts, social.giftPanel});
+    const GameMenuManager::OwnSeat& ownSeat = bottom.ownSeat.value();
 
     WaitingForPlayers& waiting = BuildWaitingPanel(screen.root);
     BuildRoundScore(screen.root);
@@ -86,7 +85,7 @@ Canvas& BuildTable(Node& parent) {
                                                 .lastTrick = lastTrick,
                                                 .scores = scores.refs,
                                                 .settings = settings,
-                                                .ownSeat = bottom.ownSeat,
+                                                .ownSeat = ownSeat,
                                                 .social = social,
                                                 .friends = friends.refs,
                                                 .waitingForPlayers = &waiting,
@@ -97,7 +96,7 @@ Canvas& BuildTable(Node& parent) {
                                .rightUser = right.user,
                                .topUser = top.user,
                                .leftUser = left.user,
-                               .avatarMenu = bottom.ownSeat.avatarMenu,
+                               .avatarMenu = ownSeat.avatarMenu,
                                .cardsManager = cards.manager,
                                .gameMenuManager = &menu,
                                .partnerSelectUsers = {right.user, top.user, left.user},

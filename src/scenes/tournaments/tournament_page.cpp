@@ -115,16 +115,15 @@ Node& BuildUnlockNotice(Node& body) {
 
 }  // namespace
 
-void BuildTournamentPage(LobbyScene& lobby) {
+TournamentPageParts BuildTournamentPage(LobbyScene& lobby) {
     const MenuElementParts screen = MenuElement(lobby, "Tournament");
     const auto history =
         kit::PrimaryButton(screen.footer, "History", place::At(anchor::kRight, {-36, 4}, {320, 96}), "history");
     Translated(*history.label, LanguageManager::Tournament_History_History);
 
-    lobby.menu.tournamentRect = &screen.root;
-    lobby.menu.tournamentScrollerGameobject = &BuildCarousel(screen.body);
-    lobby.menu.tournamentUnlockGameobject = &BuildUnlockNotice(screen.body);
-    lobby.menu.tournamentHistoryButton = history.button;
+    Node& carousel = BuildCarousel(screen.body);
+    return {
+        .root = screen.root, .carousel = carousel, .unlock = BuildUnlockNotice(screen.body), .history = history.button};
 }
 
 }  // namespace orvenda

@@ -6,8 +6,8 @@
 
 namespace orvenda {
 
-void BuildTournaments(LobbyScene& lobby) {
-    BuildTournamentPage(lobby);
+TournamentPageParts BuildTournaments(LobbyScene& lobby) {
+    const TournamentPageParts page = BuildTournamentPage(lobby);
 
     // A screen lies above those from which it is opened.
     Node& screens = kit::Screen(lobby.root, "TournamentScreens", kit::order::kDialogs).root;
@@ -21,6 +21,7 @@ void BuildTournaments(LobbyScene& lobby) {
                                     .tournamentAbout = about,
                                     .tournamentGameList = gameList,
                                     .tournamentGamePick = gamePick});
+    return page;
 }
 
 }  // namespace orvenda

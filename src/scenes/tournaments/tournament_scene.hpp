@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/ref.hpp"
+
 namespace orvenda {
 
+class Button;
 class Node;
 class TournamentAbout;
 class TournamentGameList;
@@ -10,11 +13,19 @@ class TournamentHistory;
 class TournamentJoin;
 struct LobbyScene;
 
+/// The menu element, which shows the carousel or, below its level, the notice that unlocks it.
+struct TournamentPageParts {
+    Ref<Node> root;
+    Ref<Node> carousel;
+    Ref<Node> unlock;
+    Ref<Button> history;
+};
+
 /// Builds the tournaments' menu element, their five screens and their manager.
-void BuildTournaments(LobbyScene& lobby);
+TournamentPageParts BuildTournaments(LobbyScene& lobby);
 
 // Its pieces. Each screen starts hidden.
-void BuildTournamentPage(LobbyScene& lobby);
+TournamentPageParts BuildTournamentPage(LobbyScene& lobby);
 TournamentJoin& BuildTournamentJoin(Node& parent);
 TournamentAbout& BuildTournamentAbout(Node& parent);
 TournamentGameList& BuildTournamentGameList(Node& parent);

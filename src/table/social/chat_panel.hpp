@@ -16,9 +16,9 @@ public:
     enum class State : std::uint8_t { closed, emojies, dialogues };
 
     struct Tab {
-        Button* button = nullptr;      ///< In sight at anchored x 0, and out of it at its own width.
-        Node* darkMaskRect = nullptr;  ///< Spreads over its parent while the tab is open.
-        Node* grid = nullptr;
+        Ref<Button> button;      ///< In sight at anchored x 0, and out of it at its own width.
+        Ref<Node> darkMaskRect;  ///< Spreads over its parent while the tab is open.
+        Ref<Node> grid;
         std::vector<Button*> items;  ///< By id, from 1.
     };
 

@@ -38,10 +38,10 @@ public:
 
     /// The pieces that there are two of: one plain, one for a VIP.
     struct Look {
-        Node* avatarGameobject = nullptr;
-        Image* avatarImage = nullptr;
-        Text* levelText = nullptr;
-        Slider* experienceSlider = nullptr;
+        Ref<Node> avatarGameobject;
+        Ref<Image> avatarImage;
+        Ref<Text> levelText;
+        Ref<Slider> experienceSlider;
         Color color;  ///< Of the player's own name and id.
     };
 

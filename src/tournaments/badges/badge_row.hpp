@@ -37,8 +37,8 @@ public:
     static constexpr float kPanelLift = 36;
 
     struct RewardLabel {
-        Node* root = nullptr;
-        Text* amount = nullptr;
+        Ref<Node> root;
+        Ref<Text> amount;
     };
 
     struct Refs {
