@@ -12,7 +12,6 @@ build=${1:-build/release}
 seconds=${SECONDS_PER_SCREEN:-10}
 settle=${SETTLE_SECONDS:-6}
 work=$(mktemp -d)
-display=:$((40 + RANDOM % 50))
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -21,8 +20,11 @@ cleanup() {
 trap cleanup EXIT
 trap "exit 1" INT TERM
 
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb takes a free display of its own and names it, so that no other screen on this machine is clicked.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
+for _ in $(seq 50); do [[ -s $work/display ]] && break || sleep 0.1; done
+display=:$(head -1 "$work/display")
 "$build/orvenda-standin" --port 0 >"$work/standin.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do grep -q http "$work/standin.log" && break || sleep 0.1; done
