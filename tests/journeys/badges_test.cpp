@@ -295,6 +295,35 @@ TEST_F(Badging, AListThatCannotBeClaimedClosesItsPopupAndPays) {
     ExpectServersChips();
 }
 
+// Like every other pop-up it stands over one shade, also while it fades away over the busy list that opens beneath.
+TEST_F(Badging, TheRewardPopupDimsTheScreenOnceUntilItHasGone) {
+    const auto opacity = [](const Node& node) {
+        float alpha = node.Get<Image>()->color.a;
+        for (const Node* each = &node; each != nullptr; each = each->Parent()) {
+            if (const auto* group = each->Get<CanvasGroup>()) alpha *= group->alpha;
+        }
+        return Player::Sees(node) ? alpha : 0;
+    };
+    const auto shade = [&] {
+        float light = 1;
+        for (const char* path : {"BadgeRewards/Backdrop", "BadgePopup/Shade"}) {
+            for (const Node* node : Player::FindAll(path)) light *= 1 - opacity(*node);
+        }
+        return 1 - light;
+    };
+    harness::SignIn(client);
+    Earn({"godOfMars"});
+    const float once = shade();
+    EXPECT_NEAR(once, 0.8F, 0.01F);
+    player.TapWhenReady("BadgePopup/Claim");
+    while (!Player::FindAll("BadgePopup").empty()) {
+        const float popup = Player::Find("BadgePopup").Get<CanvasGroup>()->alpha;
+        ASSERT_LE(shade(), once + 0.01F);
+        ASSERT_GE(shade(), once * popup - 0.01F) << "the pop-up at " << popup << " over too light a shade";
+        run.Frame();
+    }
+}
+
 TEST_F(Badging, TwoPopupsForOneRowAreClaimedInTurn) {
     harness::SignIn(client);
     Earn({"godOfMars"});

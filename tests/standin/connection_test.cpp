@@ -44,7 +44,9 @@ protected:
 };
 
 TEST_F(ClientConnection, PlaysWholeGamesOverRealSocketsThreaded) {
-    Process program{{ORVENDA_STANDIN, "--port", "0", "--seed", "5", "--pace", "0"}};
+    // Of a flag given twice the last counts, as ./play gives its own turn time before the player's.
+    Process program{
+        {ORVENDA_STANDIN, "--port", "0", "--seed", "5", "--pace", "0", "--turn-time", "60", "--turn-time", "30"}};
     ASSERT_TRUE(Eventually([&] { return program.Output().ends_with('\n'); }));
     const std::string greeting = program.Output();
     CurrentBuild().serverUrl = greeting.substr(greeting.find("http://"));
@@ -69,6 +71,7 @@ TEST_F(ClientConnection, PlaysWholeGamesOverRealSocketsThreaded) {
         ASSERT_TRUE(playUntil([&] { return table.ending.has_value(); }));
         const GlobalScore ending = *std::exchange(table.ending, {});
         EXPECT_GE(ending.score.at(ending.winnerTeam), 101);
+        EXPECT_EQ(table.turnTime, 30'000);
         EXPECT_EQ(ending.currentRedChips, red += ending.redChips - 550);
     }
     EXPECT_EQ(table.cardsSent, 8 * table.rounds);

@@ -136,6 +136,41 @@ TEST_F(StandinServer, DealsAgainAfterFourPassesAndPlaysForWhoeverTimesOut) {
     EXPECT_EQ(me.Last(7)["declareAnnouncementWords"], json{"quint"});
 }
 
+// The ring starts with the message that hands over the turn, also when the table pauses after it for a trick going
+// or for declarations shown: the playable cards come with it, and one played at once counts.
+TEST_F(StandinServer, OffersThePlayableCardsWithTheTurnAndTakesOneAtOnce) {
+    // All the hearts: each trick is the player's, who leads the next after its pause.
+    server.config.deals = {{.hands = {"abcdefgh"}, .firstBidder = 1, .botCalls = std::deque(6, Call::Pass)}};
+    me.FindRoom("training");
+    int turnsAfterAPause = 0;
+    std::size_t seen = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        if (me.View().isMyTurn && me.View().phase == Phase::Bidding) {
+            me.Say({{"event", 12}, {"bazarInfo", {{"cardType", 0}}}});
+        }
+        for (; seen < me.heard.size(); ++seen) {
+            const json turn = me.heard[seen];
+            if (turn["event"] != 7 || turn["users"] != json{me.account.id}) continue;
+            const auto offer = std::find_if(me.heard.begin() + static_cast<std::ptrdiff_t>(seen), me.heard.end(),
+                                            [](const json& each) { return each["event"] == 5; });
+            if (offer == me.heard.end()) {
+                ADD_FAILURE() << "no playable cards with the turn " << turn.dump();
+                return true;
+            }
+            if (turn.contains("hand") || turn.contains("showAnnouncements")) ++turnsAfterAPause;
+            const std::string card = (*offer)["cards"].front();
+            me.Say({{"event", 8}, {"card", card}});
+            const auto played = std::find_if(me.heard.rbegin(), me.heard.rend(), [](const json& each) {
+                return each["event"] == 7 || each["event"] == -1;
+            });
+            EXPECT_EQ((*played)["card"], card) << "a legal card played with the ring";
+            seen = static_cast<std::size_t>(me.heard.rend() - played) - 1;
+        }
+        return turnsAfterAPause >= 2 || me.View().phase == Phase::GameOver;
+    }));
+    EXPECT_EQ(turnsAfterAPause, 2);
+}
+
 TEST_F(StandinServer, HandsALeftSeatToABotAndSendsHomeWhoeverMissedTheEnd) {
     Guest& other = SignIn();
     me.FindRoom("micro");

@@ -34,6 +34,7 @@ public:
     int cardsSent = 0;
     int cardsSeen = 0;
     int resumes = 0;
+    float turnTime = 0;  ///< Of the last turn that started.
 
 private:
     static std::string Codes(const std::vector<CardId>& cards) {
@@ -65,6 +66,7 @@ private:
     }
     void Next(const Turn& turn) override {
         _state = turn.state;
+        turnTime = turn.timeout;
         _mayBid = turn.isBazar && turn.startFrom == _id;
     }
     void Talked(const BiddingStep& step) override {

@@ -49,9 +49,9 @@ BadgePopup& BuildPopup(Node& parent) {
     Node& root = parent.AddChild("BadgePopup");
     // Under another pop-up it may outlast the background.
     root.Add<Hit_Zone>();
-    // The background clears before the pop-up has faded away; this shade goes with the pop-up, so that it never stands
-    // undimmed over the screen that opens beneath it.
-    kit::Dimmer(root, "Shade");
+    // The background clears before the pop-up has faded away; this shade takes over from it and goes with the pop-up,
+    // so that it never stands undimmed over the screen that opens beneath it.
+    Image& shade = kit::Dimmer(root, "Shade", kit::kShade.WithAlpha(0));
     Node& panel = kit::RaisedPanel(root, "Panel", place::Centre({0, -50}, {1160, 820}));
     CanvasGroup& group = root.Add<CanvasGroup>();
 
@@ -79,7 +79,8 @@ BadgePopup& BuildPopup(Node& parent) {
                                  .okButton = buttons.claim.button,
                                  .viewAllButton = buttons.viewAll.button,
                                  .buttonsCanvasGroup = buttons.group,
-                                 .canvasGroup = group});
+                                 .canvasGroup = group,
+                                 .shadeImage = shade});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tournaments/badges/badge_popup.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/canvas.hpp"
 #include "engine/ui/button.hpp"
@@ -98,7 +99,7 @@ void BadgePopup::LeadToClaim() {
     // It closes first, so that nothing which goes wrong with the claim can leave it over the lobby.
     Hide();
     if (GetNode().SiblingIndex() == GetNode().Parent()->ChildCount() - 1) {
-        BadgePopupManager::instance->ToggleBackground(false);
+        BadgePopupManager::instance->HandBackgroundTo(*_refs.shadeImage);
     }
     _refs.ribbon->PlayBackward(1);
     ShowBadgesScreen();
@@ -147,6 +148,12 @@ void BadgePopupManager::Dequeue() {
     const BadgePopup* popup = _badgePopups.front();
     _badgePopups.pop_front();
     popup->Show();
+}
+
+void BadgePopupManager::HandBackgroundTo(Image& shade) const {
+    // The screen beneath is dimmed once, as under every pop-up, until the pop-up has gone.
+    shade.color.a = std::exchange(_refs.backgroundImage->color.a, 0);
+    ToggleBackground(false);
 }
 
 void BadgePopupManager::ToggleBackground(bool active) const {

@@ -33,6 +33,9 @@ public:
         Ref<Button> viewAllButton;
         Ref<CanvasGroup> buttonsCanvasGroup;
         Ref<CanvasGroup> canvasGroup;
+        /// Clear while the manager's background dims the screen; it takes the background's place when the last pop-up
+        /// leads to the claim, and fades away with the pop-up.
+        Ref<Image> shadeImage;
     };
 
     explicit BadgePopup(Refs refs) : _refs{refs} {}
@@ -76,6 +79,8 @@ public:
     void ShowPopup();
     void Dequeue();
     void ToggleBackground(bool active) const;
+    /// Puts out the background at once and gives its dimming to `shade`, which goes with a pop-up that is fading away.
+    void HandBackgroundTo(Image& shade) const;
 
 private:
     void OnCreate() override { instance = this; }

@@ -34,7 +34,10 @@ int main(int argc, char** argv) try {
         ->capture_default_str();
     app.add_option("--score-end", scoreEnd, "The score that ends a game in every room; at 1 it is one round long")
         ->check(CLI::PositiveNumber);
-    app.add_option("--turn-time", turnTime, "The seconds that a player has for a turn")->check(CLI::Range(1, 86'400));
+    // Given twice, the last counts: ./play gives its own before the player's.
+    app.add_option("--turn-time", turnTime, "The seconds that a player has for a turn")
+        ->check(CLI::Range(1, 86'400))
+        ->take_last();
     app.add_option("--vip-minutes", vipMinutes, "How long a veteran is VIP from signing up; 10 unless told")
         ->check(CLI::Range(1, 525'600));
     CLI11_PARSE(app, argc, argv);

@@ -86,7 +86,10 @@ void Table::Play(Card card) {
     message["users"] = Json::array({IdAt(_round->turn)});
     message["timeout"] = limit.count();
     TellAll(message);
-    AwaitTurn(pause, limit);
+    // The ring starts with this message, so a person's turn opens with it, and the playable cards come with the ring;
+    // only a bot waits for the trick to go and the declarations to be seen.
+    const Place& next = _seats[_round->turn];
+    AwaitTurn(next.isBot || next.player->isScripted ? pause : Duration::zero(), limit);
 }
 
 }  // namespace orvenda::standin
