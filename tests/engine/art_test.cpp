@@ -114,7 +114,7 @@ TEST_F(ArtClaims, AScreenThatIsExpectedHasItsArtWhenItComesAndLetsGoIfItDoesNot)
 }
 
 /// Decoded for real, on other threads, in the frames of a real renderer.
-TEST(ArtOnItsWay, ArtGivenUpWhileItIsDecodedNeverReachesItsTexture) {
+TEST(ArtOnItsWay, ThreadedArtGivenUpWhileItIsDecodedNeverReachesItsTextureAndARunMayEndMeanwhile) {
     driver::Run run{{.size = {480, 270}, .isSeen = true, .checksArtInSight = false}};
     run.Start();
     for (int frame = 0; frame < 30; ++frame) run.Frame();  // What the empty scene does not show is given back.
@@ -129,6 +129,10 @@ TEST(ArtOnItsWay, ArtGivenUpWhileItIsDecodedNeverReachesItsTexture) {
         EXPECT_THAT(assets::LoadedArt(), Not(Contains("store"))) << "frame " << frame;
     }
     EXPECT_THAT(assets::LoadedArt(), Not(Contains("lobby")));
+
+    ArtClaim table{{"table"}};
+    table.Hold(true);
+    run.Stop();
 }
 
 }  // namespace
