@@ -293,9 +293,11 @@ private:
         }
     }
 
-    /// An upload takes milliseconds, so a frame gets only one. Pretending takes none.
+    /// An upload takes milliseconds, so a frame gets only one. Pretending takes none. The pixels of a page that is no
+    /// longer wanted wait for `GiveBackUnwanted`, rather than take a texture to be given back the frame after.
     void UploadDecoded() {
         for (Atlas& atlas : _atlases) {
+            if (!IsWanted(atlas)) continue;
             for (AtlasPage& page : atlas.pages) {
                 if (!page.IsDecoded()) continue;
                 Upload(page);

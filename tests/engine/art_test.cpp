@@ -113,5 +113,27 @@ TEST_F(ArtClaims, AScreenThatIsExpectedHasItsArtWhenItComesAndLetsGoIfItDoesNot)
     EXPECT_THAT(run.TakeExceptions(), ElementsAre(HasSubstr("waited")));
 }
 
+/// Decoded for real, on other threads, in the frames of a real renderer.
+TEST(ArtOnItsWay, ThreadedArtGivenUpWhileItIsDecodedNeverReachesItsTextureAndARunMayEndMeanwhile) {
+    driver::Run run{{.size = {480, 270}, .isSeen = true, .checksArtInSight = false}};
+    run.Start();
+    for (int frame = 0; frame < 30; ++frame) run.Frame();  // What the empty scene does not show is given back.
+    ASSERT_THAT(assets::LoadedArt(), Not(Contains("store")));
+
+    ArtClaim{{"store"}}.Hold(true);  // And let go of at once, while its pages are decoded.
+    ArtClaim lobby{{"lobby"}};
+    lobby.FinishNow();  // Meanwhile, so that the store's pages are decoded by now.
+    lobby.Hold(false);
+    for (int frame = 0; frame < 10; ++frame) {
+        run.Frame();
+        EXPECT_THAT(assets::LoadedArt(), Not(Contains("store"))) << "frame " << frame;
+    }
+    EXPECT_THAT(assets::LoadedArt(), Not(Contains("lobby")));
+
+    ArtClaim table{{"table"}};
+    table.Hold(true);
+    run.Stop();
+}
+
 }  // namespace
 }  // namespace orvenda

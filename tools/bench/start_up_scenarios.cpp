@@ -180,6 +180,8 @@ WayFigures TheWayThereAndBack() {
     harness::SignIn(client);
     harness::CentreRoom(client, "micro");
     client.run.TakeExceptions();
+    // A player has had the lobby on the screen all along, and its first picture is no part of the way.
+    client.run.GetEngine().Render();
 
     std::vector<FrameSeconds> there, back;
     std::vector<FrameSeconds>* way = &there;
