@@ -71,7 +71,8 @@ TEST_F(ClientConnection, PlaysWholeGamesOverRealSocketsThreaded) {
         ASSERT_TRUE(playUntil([&] { return table.ending.has_value(); }));
         const GlobalScore ending = *std::exchange(table.ending, {});
         EXPECT_GE(ending.score.at(ending.winnerTeam), 101);
-        EXPECT_EQ(table.turnTime, 30'000);
+        // A turn may be given what is left of it, a moment short of the whole.
+        EXPECT_THAT(table.turnTime, testing::AllOf(testing::Gt(25'000), testing::Le(30'000)));
         EXPECT_EQ(ending.currentRedChips, red += ending.redChips - 550);
     }
     EXPECT_EQ(table.cardsSent, 8 * table.rounds);
