@@ -34,7 +34,7 @@ public:
     };
 
     struct Refs {
-        std::array<Node*, 3> views{};  ///< Minimised, preview and full; just one is active.
+        std::array<Ref<Node>, 3> views;  ///< Minimised, preview and full; just one is active.
 
         Ref<Text> minErrorCountLabel;  ///< Reads mark-up.
         Ref<Button> previewBtn;        ///< From the minimised to the full view.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace orvenda {
 
@@ -49,5 +51,22 @@ public:
 private:
     T* _target;
 };
+
+/// The `N` references that `make(0)` to `make(N - 1)` give, made in that order: for a builder that makes the
+/// elements of an array of references one by one, so that it can still give the whole array at once.
+template <class T, std::size_t N, class Make>
+std::array<Ref<T>, N> RefsOf(Make make) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<Ref<T>, N>{Ref<T>(make(I))...};
+    }
+    (std::make_index_sequence<N>{});
+}
+
+/// The references in an array that a builder has filled, for when it makes each element along with other things.
+/// One that it left out throws, as a null `Ref` does.
+template <class T, std::size_t N>
+std::array<Ref<T>, N> RefsOf(const std::array<T*, N>& made) {
+    return RefsOf<T, N>([&](std::size_t i) { return made[i]; });
+}
 
 }  // namespace orvenda

@@ -21,9 +21,9 @@ public:
         Ref<Image> offerImage;
         Sprite rateUsSprite;
         Sprite updateSprite;
-        std::array<Button*, 3> rateUsButtons{};  ///< Already rated, rate now, later.
-        std::array<Button*, 2> updateButtons{};  ///< Open the store's page, close.
-        std::array<Node*, 3> updateTextGameobjects{};
+        std::array<Ref<Button>, 3> rateUsButtons;  ///< Already rated, rate now, later.
+        std::array<Ref<Button>, 2> updateButtons;  ///< Open the store's page, close.
+        std::array<Ref<Node>, 3> updateTextGameobjects;
         Ref<Node> rateUsTitle;
     };
 

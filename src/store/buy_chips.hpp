@@ -37,8 +37,8 @@ public:
 
     /// Three packs of one kind, from the smallest.
     struct Shelf {
-        std::array<Button*, 3> buttons{};
-        std::array<Text*, 3> prices{};
+        std::array<Ref<Button>, 3> buttons;
+        std::array<Ref<Text>, 3> prices;
     };
 
     struct Refs {
@@ -51,8 +51,8 @@ public:
         Ref<Image> imageShine;
         Ref<CanvasGroup> canvasGroupTabs;
         Ref<Image> imageBackground;
-        std::array<Toggle*, 3> tabToggles{};
-        std::array<Node*, 3> tabContentGameobjects{};
+        std::array<Ref<Toggle>, 3> tabToggles;
+        std::array<Ref<Node>, 3> tabContentGameobjects;
     };
 
     /// What the red packs hold without a discount.

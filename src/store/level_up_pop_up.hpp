@@ -34,7 +34,7 @@ public:
         Ref<Image> avatarImage;
         Ref<Node> chestBackgroundRect;  ///< Its back.
         Ref<Node> shineRect;
-        std::array<Image*, 2> leafImages{};
+        std::array<Ref<Image>, 2> leafImages;
         Ref<ChestController> chest;
         Ref<Button> chestButton;  ///< On the card's back.
         Ref<Button> okButton;

@@ -22,7 +22,8 @@ std::string PriceLabel(std::string_view isoCurrencyCode, std::string_view price)
     return std::string{DisplayForm(isoCurrencyCode)}.append(price);
 }
 
-void WritePrices(std::span<Text* const> texts, std::string_view isoCurrencyCode, std::span<const std::string> prices) {
+void WritePrices(std::span<const Ref<Text>> texts, std::string_view isoCurrencyCode,
+                 std::span<const std::string> prices) {
     for (std::size_t i = 0; i < std::min(texts.size(), prices.size()); ++i) {
         texts[i]->SetText(PriceLabel(isoCurrencyCode, prices[i]));
     }

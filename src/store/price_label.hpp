@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ref.hpp"
+
 namespace orvenda {
 
 class Text;
@@ -12,6 +14,7 @@ class Text;
 std::string PriceLabel(std::string_view isoCurrencyCode, std::string_view price);
 
 /// Writes each price's label into the text of the same index, where there is one.
-void WritePrices(std::span<Text* const> texts, std::string_view isoCurrencyCode, std::span<const std::string> prices);
+void WritePrices(std::span<const Ref<Text>> texts, std::string_view isoCurrencyCode,
+                 std::span<const std::string> prices);
 
 }  // namespace orvenda

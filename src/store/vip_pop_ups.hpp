@@ -27,8 +27,8 @@ class VIPBuy final : public VIPPopUp {
 public:
     struct Refs {
         Ref<Button> closeButton;
-        std::array<Button*, 3> buyButton{};  ///< A week, a month, a year.
-        std::array<Text*, 3> priceTexts{};
+        std::array<Ref<Button>, 3> buyButton;  ///< A week, a month, a year.
+        std::array<Ref<Text>, 3> priceTexts;
     };
 
     explicit VIPBuy(Refs refs) : _refs{refs} {}

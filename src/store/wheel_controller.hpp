@@ -44,8 +44,8 @@ public:
         std::array<Color, 3> sector_colors;                 ///< Used in turn.
         std::array<Color, 3> text_colors;
         Ref<Animation> lights;
-        std::array<Image*, sector_count> lightImages{};  ///< Sector i lies between lights i and i + 1.
-        Ref<Node> icon;                                  ///< The hub.
+        std::array<Ref<Image>, sector_count> lightImages;  ///< Sector i lies between lights i and i + 1.
+        Ref<Node> icon;                                    ///< The hub.
 
         Ref<Arrow> arrow;  ///< With its backing it waits clear of the pegs, and slides in along its x.
         Ref<Node> arrow_back;

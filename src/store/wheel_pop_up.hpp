@@ -33,8 +33,8 @@ public:
         Ref<ParticleSystem> psys_star;   ///< When the window has arrived.
         Ref<ParticleSystem> psys_chest;  ///< When the chest bursts.
         Ref<Button> getReward;
-        std::array<ChipPile*, 3> chips{};  ///< In the order of `ChipType`.
-        Ref<Node> discount_rect;           ///< The badge, which rises from its parent's middle.
+        std::array<Ref<ChipPile>, 3> chips;  ///< In the order of `ChipType`.
+        Ref<Node> discount_rect;             ///< The badge, which rises from its parent's middle.
         Ref<Text> discount_text;
         Ref<Node> discount_collect_point;
     };

@@ -25,8 +25,8 @@ public:
 
     struct Refs {
         CardId id;
-        Ref<Node> container;              ///< What rises. It grows meanwhile, so that the pointer does not fall off it.
-        std::array<Image*, 2> shadows{};  ///< By `Shadow`.
+        Ref<Node> container;  ///< What rises. It grows meanwhile, so that the pointer does not fall off it.
+        std::array<Ref<Image>, 2> shadows;  ///< By `Shadow`.
         Ref<Image> background;
         Ref<Image> foreground;
         Ref<Image> backimage;

@@ -15,8 +15,8 @@ public:
     static constexpr float kFanRadius = 3000;
 
     struct Refs {
-        PerCard<Card*> cards{};                  ///< Their nodes are the only children of one layer.
-        PerCard<Node*> cardVisuals{};            ///< A second picture of each, to show what another seat declares.
+        PerCard<Ref<Card>> cards;                ///< Their nodes are the only children of one layer.
+        PerCard<Ref<Node>> cardVisuals;          ///< A second picture of each, to show what another seat declares.
         Ref<Node> playerCardsPositionTransform;  ///< The centre of the circle on which the fan lies.
         Ref<Node> cardsDivideStartPositionRect;  ///< The deck.
         Ref<Node> playerCardToRect;              ///< The player's spot on the table.

@@ -73,7 +73,7 @@ public:
     };
 
     struct Stars {
-        std::array<Node*, 3> starsRects{};
+        std::array<Ref<Node>, 3> starsRects;
         Ref<CanvasGroup> starsCanvasGroup;
         Curve starsCurve;
     };

@@ -39,7 +39,7 @@ public:
         Ref<CardsManager> cardsManager;
         Ref<GameMenuManager> gameMenuManager;
         /// The seats that a host's friends take, in the order of play.
-        std::array<User*, kSeatCount - 1> partnerSelectUsers{};
+        std::array<Ref<User>, kSeatCount - 1> partnerSelectUsers;
         Ref<Text> passwordText;
         Ref<Button> copyToClipboardButton;
     };

@@ -46,8 +46,8 @@ public:
     struct LastTrick {
         struct Group {
             Ref<Node> rect;
-            std::array<Image*, kSeatCount> showCardImages{};
-            std::array<Image*, kSeatCount> showCardBackgroundImages{};  ///< Mark the card that won.
+            std::array<Ref<Image>, kSeatCount> showCardImages;
+            std::array<Ref<Image>, kSeatCount> showCardBackgroundImages;  ///< Mark the card that won.
         };
         Ref<Node> lastCardsRect;
         std::array<Group, 2> groups;
@@ -57,8 +57,8 @@ public:
 
     struct Scores {
         Ref<Node> globalScoresRect;
-        std::array<Text*, 2> globalScoreTexts{};  ///< The player's team, then the other.
-        std::array<Text*, 2> globalMaxScoreTexts{};
+        std::array<Ref<Text>, 2> globalScoreTexts;  ///< The player's team, then the other.
+        std::array<Ref<Text>, 2> globalMaxScoreTexts;
         Ref<Node> rightPlayerScoreRect;
         Ref<Node> bottomPlayerScoreRect;
     };

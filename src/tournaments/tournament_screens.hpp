@@ -91,8 +91,8 @@ public:
         Ref<Text> scoreTextLocalization;  ///< The figures' captions.
         Ref<Text> positionTextLocalization;
         Ref<Text> rewardTextLocalization;
-        std::array<Toggle*, kTabCount> tabToggles{};
-        std::array<Node*, kTabCount> tabGameobjects{};
+        std::array<Ref<Toggle>, kTabCount> tabToggles;
+        std::array<Ref<Node>, kTabCount> tabGameobjects;
         Ref<Button> aboutButton;
     };
 

@@ -51,18 +51,21 @@ Node& BuildRoot(Node& parent, std::string name, Vec2 position, float size) {
 Badge& BuildBadge(Node& parent, Vec2 position, float size) {
     Node& root = BuildRoot(parent, "Badge", position, size);
     Node& art = BuildSized(root, size);
-    Badge::Refs refs{
-        .badgeConfig = &PerRun<BadgeArt>(),
-        .shield = &kit::Plate(art, "Shield", kShield, "badges/shield_1"),
-        .ribbonBack = &kit::Plate(art, "Tails", place::Centre({0, kRibbonY - 11}, {210, 48}), "badges/ribbon_back_red"),
-        .ribbonFront = &kit::Plate(art, "Ribbon", place::Centre({0, kRibbonY}, {160, 48}), "badges/ribbon_front_red"),
-        .logo = &kit::Plate(art, "Emblem", kit::Sized(0, 0), "")};
-    refs.ribbonBack->GetNode().SetAsFirstSibling();
-    refs.ribbonFront->GetNode().SetAsLastSibling();
-    for (Image*& star : refs.stars) {
-        star = &kit::Plate(refs.ribbonFront->GetNode(), "Star", kit::Sized(26, 26), "badges/star");
-    }
-    return root.Add<Badge>(refs);
+    Image& shield = kit::Plate(art, "Shield", kShield, "badges/shield_1");
+    Image& ribbonBack =
+        kit::Plate(art, "Tails", place::Centre({0, kRibbonY - 11}, {210, 48}), "badges/ribbon_back_red");
+    Image& ribbonFront = kit::Plate(art, "Ribbon", place::Centre({0, kRibbonY}, {160, 48}), "badges/ribbon_front_red");
+    Image& logo = kit::Plate(art, "Emblem", kit::Sized(0, 0), "");
+    ribbonBack.GetNode().SetAsFirstSibling();
+    ribbonFront.GetNode().SetAsLastSibling();
+    return root.Add<Badge>({.badgeConfig = PerRun<BadgeArt>(),
+                            .shield = shield,
+                            .ribbonBack = ribbonBack,
+                            .ribbonFront = ribbonFront,
+                            .logo = logo,
+                            .stars = RefsOf<Image, kTopBadgeLevel>([&](std::size_t) -> Image& {
+                                return kit::Plate(ribbonFront.GetNode(), "Star", kit::Sized(26, 26), "badges/star");
+                            })});
 }
 
 BadgeSlot BuildBadgeSlot(Node& parent, Vec2 position, float size) {

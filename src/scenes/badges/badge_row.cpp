@@ -168,7 +168,7 @@ BadgeRow& BuildBadgeRow(Node& parent) {
         .unlockedRectTransform = unlocked,
         .lockedRectTransform = locked.panel,
         .levelImages = locked.slots,
-        .starImages = locked.stars,
+        .starImages = RefsOf(locked.stars),
         .commonColor = kWhite,
         .badgeNameText = locked.name,
         .descriptionText = requirement.description,

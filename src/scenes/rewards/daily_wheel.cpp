@@ -206,7 +206,7 @@ DailyWheelParts BuildDailyWheel(LobbyScene& lobby, Node& collectPoint) {
          .sector_colors = {Color::Hex(0x17794B), Color::Hex(0xFFF1D2), Color::Hex(0xB81E2A)},
          .text_colors = {kit::kCream, Color::Hex(0x6E1218), kit::kGold},
          .lights = wheelParts.disc.lights.run,
-         .lightImages = wheelParts.disc.lights.bulbs,
+         .lightImages = RefsOf(wheelParts.disc.lights.bulbs),
          .icon = wheelParts.hub,
          .arrow = wheelParts.pointer.arrow,
          .arrow_back = wheelParts.pointer.back,

@@ -50,7 +50,7 @@ Stars BuildStars(Node& card) {
 
 struct Front {
     Node& card;
-    std::array<Image*, 2> leaves;
+    std::array<Ref<Image>, 2> leaves;
     Image* avatar;
     Stars stars;
     Text& reach;
@@ -61,15 +61,14 @@ struct Front {
 Front BuildFront(Node& root) {
     Node& card = kit::RaisedPanel(root, "Front", kCard);
     kit::Glow(card, place::Centre(kAvatarPosition + Vec2{0, -40}, {760, 600}));
-    std::array<Image*, 2> leaves{};
-    for (size_t i = 0; i < leaves.size(); ++i) {
+    const auto leaves = RefsOf<Image, 2>([&](size_t i) -> Image& {
         const float side = i == 0 ? -1 : 1;
         Image& leaf = kit::Plate(card, "Laurel", place::Centre(kAvatarPosition + Vec2{side * 146, -14}, {220, 350}),
                                  "store/level_up_laurel");
         leaf.GetNode().scale.x = -side;
         leaf.fill = Image::Fill::FromBottom;
-        leaves.at(i) = &leaf;
-    }
+        return leaf;
+    });
     Image* avatar = kit::Avatar(card, "Avatar", place::Centre(kAvatarPosition, {290, 290})).picture;
     Stars stars = BuildStars(card);
     Text& reach =

@@ -23,15 +23,25 @@ constexpr float kRedTilePitch = 432;
 constexpr float kWideTileWidth = 520;
 constexpr float kWideTilePitch = 574;
 
+/// A shelf's packs while they are being built.
+struct ShelfParts {
+    std::array<Button*, 3> buttons{};
+    std::array<Text*, 3> prices{};
+};
+
+BuyChips::Shelf Made(const ShelfParts& shelf) {
+    return {RefsOf(shelf.buttons), RefsOf(shelf.prices)};
+}
+
 /// The store while it is being built.
 struct Store {
     LobbyScene& lobby;
     Node& root;
     Node& shelf;
     std::array<BuyChips::RedPack, 4> red;
-    BuyChips::Shelf gold;
-    BuyChips::Shelf goldNotEnough;
-    BuyChips::Shelf vip;
+    ShelfParts gold;
+    ShelfParts goldNotEnough;
+    ShelfParts vip;
     std::array<Toggle*, 3> tabToggles{};
     std::array<Node*, 3> tabContentGameobjects{};
     BuyChipsTexts texts;
@@ -199,15 +209,15 @@ ChipStoreParts BuildChipStore(LobbyScene& lobby) {
 
     screen.root.Add<Localization_BuyChips>(std::move(store.texts));
     screen.root.Add<BuyChips>({.red = store.red,
-                               .gold = store.gold,
-                               .goldNotEnough = store.goldNotEnough,
-                               .vip = store.vip,
+                               .gold = Made(store.gold),
+                               .goldNotEnough = Made(store.goldNotEnough),
+                               .vip = Made(store.vip),
                                .backgroundSprites = {Art("store/tile_green"), Art("store/tile_violet")},
                                .imageShine = shine,
                                .canvasGroupTabs = tabs,
                                .imageBackground = background,
-                               .tabToggles = store.tabToggles,
-                               .tabContentGameobjects = store.tabContentGameobjects});
+                               .tabToggles = RefsOf(store.tabToggles),
+                               .tabContentGameobjects = RefsOf(store.tabContentGameobjects)});
     lobby.overlays.AddChild("IAPManager").Add<IAPManager>();
     return {.root = screen.root, .chipsCardOffer = chipsCardOffer, .vipCardOffer = vipCardOffer};
 }

@@ -79,17 +79,18 @@ Node& BuildInfo(Node& parent) {
 Node& BuildBuy(Node& parent) {
     const auto dialog = PopUpDialog(
         parent, "VipBuy", {.size = {1480, 780}, .order = kit::order::kPopUps, .closable = true, .hasFooter = false});
-    VIPBuy::Refs refs{.closeButton = dialog.close};
     std::array<Text*, 3> periods{};
+    std::array<Button*, 3> buttons{};
+    std::array<Text*, 3> prices{};
     for (std::size_t i = 0; i < periods.size(); ++i) {
         const VipTile pack = BuildVipTile(dialog.body, i, 424, 456);
         periods[i] = pack.period;
-        refs.buyButton[i] = pack.tile.button;
-        refs.priceTexts[i] = pack.tile.price;
+        buttons[i] = pack.tile.button;
+        prices[i] = pack.tile.price;
     }
     dialog.root.Add<Localization_VIP_Buy>(
         {.txt_flag = dialog.title, .txt_week = periods[0], .txt_month = periods[1], .txt_year = periods[2]});
-    dialog.root.Add<VIPBuy>(refs);
+    dialog.root.Add<VIPBuy>({.closeButton = dialog.close, .buyButton = RefsOf(buttons), .priceTexts = RefsOf(prices)});
     kit::WaitsForArt(dialog.root, {"store"});
     return dialog.root;
 }

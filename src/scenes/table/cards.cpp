@@ -66,6 +66,14 @@ User::Spots BuildSpots(Node& layer, std::string name, Vec2 edge, Vec2 outward, f
             .cardShowToPositionTransform = Spot(spots, "DeclaredTo", edge, outward * -inset)};
 }
 
+template <class T>
+PerCard<Ref<T>> EachSuit(const PerCard<T*>& made) {
+    return [&]<std::size_t... Suit>(std::index_sequence<Suit...>) {
+        return PerCard<Ref<T>>{RefsOf(made[Suit])...};
+    }
+    (std::make_index_sequence<kSuitCount>{});
+}
+
 }  // namespace
 
 CardsParts BuildCards(Node& parent) {
@@ -77,25 +85,29 @@ CardsParts BuildCards(Node& parent) {
                      .right = BuildSpots(root, "RightSpots", anchor::kRight, {1, 0}, 246, 260),
                      .top = BuildSpots(root, "TopSpots", anchor::kTop, {0, 1}, 122, 272),
                      .left = BuildSpots(root, "LeftSpots", anchor::kLeft, {-1, 0}, 246, 260)};
-    CardsManager::Refs refs{
-        .playerCardsPositionTransform =
-            Spot(root, "FanCentre", anchor::kBottom, {0, kFanHeight - CardsManager::kFanRadius}),
-        .cardsDivideStartPositionRect = Spot(root, "Deck", anchor::kCentre, kDeck),
+    Node& fanCentre = *Spot(root, "FanCentre", anchor::kBottom, {0, kFanHeight - CardsManager::kFanRadius});
+    Node& deck = *Spot(root, "Deck", anchor::kCentre, kDeck);
+
+    Node& layer = root.AddChild("Cards");
+    Node& declared = root.AddChild("Declared");
+    const PerCard<Sprite> faces = CardFaces();
+    PerCard<Card*> cards{};
+    PerCard<Node*> visuals{};
+    for (int suit = 0; suit < kSuitCount; ++suit) {
+        for (int number = 0; number < kCardsPerSuit; ++number) {
+            cards[suit][number] = &BuildCard(layer, {suit, number}, faces[suit][number]);
+            visuals[suit][number] = &BuildDeclaredCard(declared, {suit, number}, faces[suit][number]);
+        }
+    }
+    parts.manager = &root.Add<CardsManager>({
+        .cards = EachSuit(cards),
+        .cardVisuals = EachSuit(visuals),
+        .playerCardsPositionTransform = fanCentre,
+        .cardsDivideStartPositionRect = deck,
         .playerCardToRect = parts.bottom.cardToPositionTransform,
         .cardsDivideAnimationCurve = {{0, 0}, {4, 3.4F, ease::OutSine}},
         .cardPlayAnimationCurve = {{0, 0}, {1, 1, ease::OutCubic}},
-    };
-
-    Node& cards = root.AddChild("Cards");
-    Node& declared = root.AddChild("Declared");
-    const PerCard<Sprite> faces = CardFaces();
-    for (int suit = 0; suit < kSuitCount; ++suit) {
-        for (int number = 0; number < kCardsPerSuit; ++number) {
-            refs.cards[suit][number] = &BuildCard(cards, {suit, number}, faces[suit][number]);
-            refs.cardVisuals[suit][number] = &BuildDeclaredCard(declared, {suit, number}, faces[suit][number]);
-        }
-    }
-    parts.manager = &root.Add<CardsManager>(std::move(refs));
+    });
     return parts;
 }
 

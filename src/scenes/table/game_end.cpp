@@ -151,16 +151,17 @@ LayoutParts BuildLayout(Node& window, Node& frame, bool won) {
 
 GameEnd::Stars BuildStars(Node& window) {
     Node& row = window.AddChild("Stars", place::Centre({0, 140}, {}));
-    GameEnd::Stars refs{.starsCanvasGroup = &row.Add<CanvasGroup>(),
-                        .starsCurve = {{0, 0}, {0.6F, 1.2F, ease::InQuad}, {1, 1, ease::OutSine}}};
-    for (size_t i = 0; i < refs.starsRects.size(); ++i) {
-        const float side = static_cast<float>(i) - 1;
-        const float size = side == 0 ? 224 : 180;
-        const Placement at = place::Centre({side * 180, side == 0 ? 4 : -16}, {size, size});
-        refs.starsRects[i] = &kit::Artwork(row, "Star", at, "results/star").GetNode();
-        refs.starsRects[i]->rotation = -side * 14;
-    }
-    return refs;
+    CanvasGroup& group = row.Add<CanvasGroup>();
+    return {.starsRects = RefsOf<Node, 3>([&](size_t i) -> Node& {
+                const float side = static_cast<float>(i) - 1;
+                const float size = side == 0 ? 224 : 180;
+                const Placement at = place::Centre({side * 180, side == 0 ? 4 : -16}, {size, size});
+                Node& star = kit::Artwork(row, "Star", at, "results/star").GetNode();
+                star.rotation = -side * 14;
+                return star;
+            }),
+            .starsCanvasGroup = group,
+            .starsCurve = {{0, 0}, {0.6F, 1.2F, ease::InQuad}, {1, 1, ease::OutSine}}};
 }
 
 /// A pennant on a rod beside the frame for a new best, and a plaque on its lower edge for the standing one.

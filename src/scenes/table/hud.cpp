@@ -47,17 +47,19 @@ TeamScore BuildRoundScore(Node& panel, Color tint) {
 }
 
 GameMenuManager::LastTrick::Group BuildShownCards(Node& window, std::string name, float y) {
-    GameMenuManager::LastTrick::Group group{.rect = &window.AddChild(std::move(name), place::Centre({0, y}, {}))};
+    Node& rect = window.AddChild(std::move(name), place::Centre({0, y}, {}));
+    std::array<Image*, kSeatCount> cards{};
+    std::array<Image*, kSeatCount> marks{};
     for (int seat = 0; seat < kSeatCount; ++seat) {
         const float x = kShownCardStep * (static_cast<float>(seat) - (kSeatCount - 1) / 2.0F);
-        Node& place = group.rect->AddChild("Place" + std::to_string(seat), place::Centre({x, 0}, kShownCardSize));
+        Node& place = rect.AddChild("Place" + std::to_string(seat), place::Centre({x, 0}, kShownCardSize));
         Image& mark = kit::Plate(place, "Winner", place::Fill(-7), "kit/rounded", Color::Hex(0xFFC83D));
         mark.sliceScale = 0.5F;
         mark.SetEnabled(false);
-        group.showCardBackgroundImages[seat] = &mark;
-        group.showCardImages[seat] = &kit::Plate(place, "Card", place::Fill(), "cards/back");
+        marks[seat] = &mark;
+        cards[seat] = &kit::Plate(place, "Card", place::Fill(), "cards/back");
     }
-    return group;
+    return {.rect = rect, .showCardImages = RefsOf(cards), .showCardBackgroundImages = RefsOf(marks)};
 }
 
 Text& BuildAudioRow(Node& panel, std::string name, float y, AudioSwitch::AudioType type) {

@@ -9,12 +9,12 @@ namespace orvenda {
 class Badge : public Component {
 public:
     struct Refs {
-        const BadgeConfig* badgeConfig = nullptr;
+        Ref<const BadgeConfig> badgeConfig;
         Ref<Image> shield;
         Ref<Image> ribbonBack;
         Ref<Image> ribbonFront;
         Ref<Image> logo;
-        std::array<Image*, kTopBadgeLevel> stars{};
+        std::array<Ref<Image>, kTopBadgeLevel> stars;
     };
 
     explicit Badge(Refs refs) : _refs{refs} {}

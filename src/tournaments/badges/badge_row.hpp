@@ -50,7 +50,7 @@ public:
         Ref<Node> unlockedRectTransform;  ///< The panel with the pictures.
         Ref<Node> lockedRectTransform;    ///< The panel with their slots.
         std::array<BadgeSlot, kTopBadgeLevel> levelImages;
-        std::array<Image*, kTopBadgeLevel> starImages{};
+        std::array<Ref<Image>, kTopBadgeLevel> starImages;
         Color commonColor;  ///< Of an earned star.
         Ref<Text> badgeNameText;
         Ref<Text> descriptionText;
