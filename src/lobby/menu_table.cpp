@@ -69,7 +69,7 @@ void MenuManager::ToGameFromMenu() {
     tween::Complete(kToGameFade);
     if (inGame) return;
     _canClick = false;
-    if (_refs.tableArt) _refs.tableArt->Expect();
+    _refs.tableArt->Expect();
     FadeScreen(1).Delay(kToGameDelay).Id(kToGameFade).OnComplete([this] { onToGameFadeComplete(); });
 }
 
@@ -97,7 +97,7 @@ void MenuManager::ToMenuFromGame() {
     if (inGame) {
         // Leaving twice, or while the table is still fading in, makes one way back.
         tween::Kill(*_refs.screenFadeImage);
-        if (_refs.lobbyArt) _refs.lobbyArt->Expect();
+        _refs.lobbyArt->Expect();
         FadeScreen(1).OnComplete([this] { onToMenuFadeComplete(); });
     }
     GameManager::instance->Master = false;

@@ -68,18 +68,18 @@ void OfferWithRealCardAnimation::PlayDefaultAnimation() {
 
 void OfferWithRealCardAnimation::AnimateOffer() const {
     ShowLayout(true);
-    DropIn(_refs.offerRibbonRedRect, kRibbonDrop, kSpringTime);
-    DropIn(_refs.offerRibbonYellowRect, kRibbonDrop, kYellowRibbonTime);
-    DropIn(_refs.offerImageRect, kOfferImageDrop, kOfferImageTime, kImageDelay);
-    DropIn(_refs.offerShippingRect, kShippingDrop, kSpringTime);
+    DropIn(*_refs.offerRibbonRedRect, kRibbonDrop, kSpringTime);
+    DropIn(*_refs.offerRibbonYellowRect, kRibbonDrop, kYellowRibbonTime);
+    DropIn(*_refs.offerImageRect, kOfferImageDrop, kOfferImageTime, kImageDelay);
+    DropIn(*_refs.offerShippingRect, kShippingDrop, kSpringTime);
 }
 
 void OfferWithRealCardAnimation::AnimateDefault() const {
     ShowLayout(false);
-    DropIn(_refs.ribbonRedRect, kRibbonDrop, kSpringTime);
-    DropIn(_refs.ribbonYellowRect, kRibbonDrop, kYellowRibbonTime);
-    DropIn(_refs.panelImageRect, kPanelImageDrop, kPanelImageTime, kImageDelay);
-    DropIn(_refs.buyButtonRect, kBuyButtonDrop, kSpringTime);
+    DropIn(*_refs.ribbonRedRect, kRibbonDrop, kSpringTime);
+    DropIn(*_refs.ribbonYellowRect, kRibbonDrop, kYellowRibbonTime);
+    DropIn(*_refs.panelImageRect, kPanelImageDrop, kPanelImageTime, kImageDelay);
+    DropIn(*_refs.buyButtonRect, kBuyButtonDrop, kSpringTime);
 
     Node* bonus = _refs.bonusRect;
     if (!bonus) return;
@@ -92,22 +92,20 @@ void OfferWithRealCardAnimation::AnimateDefault() const {
 
 void OfferWithRealCardAnimation::SetDefault() const {
     for (Node* part : {_refs.ribbonRedRect, _refs.ribbonYellowRect, _refs.panelImageRect, _refs.buyButtonRect}) {
-        if (part) part->anchoredPosition = {};
+        part->anchoredPosition = {};
     }
-    if (!_refs.bonusRect) return;
     _refs.bonusRect->SetScale(1);
     _refs.bonusRect->rotation = 0;
 }
 
 void OfferWithRealCardAnimation::ShowLayout(bool isOffer) const {
-    if (_refs.defaultLayoutGameobject) _refs.defaultLayoutGameobject->SetActive(!isOffer);
-    if (_refs.offerLayoutGameobject) _refs.offerLayoutGameobject->SetActive(isOffer);
+    _refs.defaultLayoutGameobject->SetActive(!isOffer);
+    _refs.offerLayoutGameobject->SetActive(isOffer);
 }
 
-void OfferWithRealCardAnimation::DropIn(Node* part, float heights, float time, float delay) const {
-    if (!part) return;
-    part->anchoredPosition = {0, heights * part->Height()};
-    tween::AnchoredPosition(*part, {}, time).Ease(ease::OutBack).Delay(delay).Id(_refs.animationId);
+void OfferWithRealCardAnimation::DropIn(Node& part, float heights, float time, float delay) const {
+    part.anchoredPosition = {0, heights * part.Height()};
+    tween::AnchoredPosition(part, {}, time).Ease(ease::OutBack).Delay(delay).Id(_refs.animationId);
 }
 
 }  // namespace orvenda

@@ -48,7 +48,7 @@ private:
     void SetDefault() const;
     void ShowLayout(bool isOffer) const;
     /// Puts a part `heights` of its own above its place, and lets it spring there.
-    void DropIn(Node* part, float heights, float time, float delay = 0) const;
+    void DropIn(Node& part, float heights, float time, float delay = 0) const;
 
     Refs _refs;
     bool _canAnimate = false;
