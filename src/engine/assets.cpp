@@ -265,13 +265,19 @@ private:
         Insets& slice = picture.slice;
         std::string name;
         line >> pageNumber >> corner.x >> corner.y >> extent.x >> extent.y >> picture.size.x >> picture.size.y;
+        Vec2 opaqueCorner, opaqueExtent;
         line >> slice.left >> slice.top >> slice.right >> slice.bottom;
+        line >> opaqueCorner.x >> opaqueCorner.y >> opaqueExtent.x >> opaqueExtent.y;
         if (!std::getline(line >> std::ws, name) || pageNumber >= _atlases.back().pages.size()) return false;
 
         const AtlasPage& page = _atlases.back().pages[pageNumber];
         const Vec2 toUv{1 / page.Size().x, 1 / page.Size().y};
         picture.page = page.GetPage();
         picture.uv = {corner * toUv, (corner + extent) * toUv};
+        if (opaqueExtent.x > 0 && opaqueExtent.y > 0) {
+            const Vec2 opaque = corner + opaqueCorner;
+            picture.opaque = Rect{opaque * toUv, (opaque + opaqueExtent) * toUv};
+        }
         _entries[group + "/" + name] = {std::make_shared<const Picture>(std::move(picture)), _atlases.size() - 1};
         return true;
     }

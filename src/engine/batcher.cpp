@@ -57,6 +57,23 @@ platform::PixelRect BoundsOf(const Rect& pixels, Vec2 screen) {
     return {left, top, right - left, bottom - top};
 }
 
+/// The whole pixels inside `pixels`: their centres lie half a pixel within, where the rasteriser is sure to give them
+/// to the polygon.
+platform::PixelRect InsideOf(const Rect& pixels, Vec2 screen) {
+    const auto inside = [](float value, float size) { return std::clamp(value, 0.F, size); };
+    const int left = static_cast<int>(std::ceil(inside(pixels.min.x, screen.x)));
+    const int top = static_cast<int>(std::ceil(inside(pixels.min.y, screen.y)));
+    const int right = static_cast<int>(std::floor(inside(pixels.max.x, screen.x)));
+    const int bottom = static_cast<int>(std::floor(inside(pixels.max.y, screen.y)));
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
+bool Contains(const platform::PixelRect& outer, const platform::PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
 bool Overlap(const platform::PixelRect& a, const platform::PixelRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
@@ -84,7 +101,7 @@ void Batcher::Begin() {
     _picture.screen = _screen;
 }
 
-void Batcher::Add(const Page* page, bool additive, std::span<const Corner> corners) {
+void Batcher::Add(const Page* page, bool additive, std::span<const Corner> corners, const Rect& opaque) {
     if (corners.size() < 3) return;
     Rect box{corners[0].position, corners[0].position};
     for (const Corner& corner : corners) {
@@ -110,8 +127,14 @@ void Batcher::Add(const Page* page, bool additive, std::span<const Corner> corne
     }
 
     const platform::PixelRect bounds = BoundsOf(pixels, _screen);
-    batch.pieces.push_back({firstIndex, static_cast<std::uint32_t>(batch.indices.size()) - firstIndex, bounds});
-    _picture.shapes.push_back({0, bounds});
+    const bool isOpaque = !additive && (!page || page->GetTexture()) &&
+                          std::all_of(batch.vertices.begin() + first, batch.vertices.end(),
+                                      [](const platform::Vertex& vertex) { return vertex.a == 255; });
+    const platform::PixelRect hidden =
+        isOpaque ? InsideOf({_toScreen({opaque.min.x, opaque.max.y}), _toScreen({opaque.max.x, opaque.min.y})}, _screen)
+                 : platform::PixelRect{};
+    batch.pieces.push_back({firstIndex, static_cast<std::uint32_t>(batch.indices.size()) - firstIndex, bounds, hidden});
+    _picture.shapes.push_back({0, bounds, hidden});
     _picture.corners.push_back({static_cast<std::uint32_t>(&batch - _picture.all.data()),
                                 static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(corners.size())});
 }
@@ -134,12 +157,28 @@ void Batcher::Draw(platform::Window& window) const {
 }
 
 void Batcher::DrawWithin(platform::Window& window, const platform::PixelRect& area) {
-    window.ClearArea(area);
-    for (const Batch& batch : std::span{_picture.all}.first(_picture.count)) {
+    // Nothing under the last polygon that hides the whole area need be drawn, nor the area cleared.
+    size_t firstBatch = 0, firstPiece = 0;
+    bool isHidden = false;
+    const std::span batches = std::span{_picture.all}.first(_picture.count);
+    for (size_t b = 0; b < batches.size(); ++b) {
+        const std::vector<Piece>& pieces = batches[b].pieces;
+        for (size_t p = 0; p < pieces.size(); ++p) {
+            if (Contains(pieces[p].opaque, area)) firstBatch = b, firstPiece = p, isHidden = true;
+        }
+    }
+    if (isHidden) {
+        window.ClipTo(area);
+    } else {
+        window.ClearArea(area);
+    }
+    for (size_t b = firstBatch; b < batches.size(); ++b) {
+        const Batch& batch = batches[b];
         const auto* texture = batch.page->GetTexture();
         if (!texture) continue;
         _indicesWithin.clear();
-        for (const Piece& piece : batch.pieces) {
+        for (size_t p = b == firstBatch ? firstPiece : 0; p < batch.pieces.size(); ++p) {
+            const Piece& piece = batch.pieces[p];
             if (!Overlap(piece.bounds, area)) continue;
             const auto from = batch.indices.begin() + piece.firstIndex;
             _indicesWithin.insert(_indicesWithin.end(), from, from + piece.indexCount);

@@ -19,8 +19,9 @@ public:
 
     /// Begins a picture, and keeps the last one to compare with.
     void Begin();
-    /// A convex polygon in canvas space. A null page is plain colour.
-    void Add(const Page* page, bool additive, std::span<const Corner> corners);
+    /// A convex polygon in canvas space. A null page is plain colour. `opaque`, in canvas space, is a part that the
+    /// polygon would cover wholly at full alpha; it counts only when the polygon is drawn so.
+    void Add(const Page* page, bool additive, std::span<const Corner> corners, const Rect& opaque = {});
 
     /// Whether this picture would look like the last one.
     bool IsUnchanged() const;
@@ -44,6 +45,7 @@ private:
     struct Piece {
         std::uint32_t firstIndex, indexCount;
         platform::PixelRect bounds;
+        platform::PixelRect opaque;
     };
 
     struct Batch {

@@ -13,6 +13,10 @@ using platform::PixelRect;
 constexpr std::int64_t kMergeSlack = 64 * 64;
 /// Past this many the two that waste least are merged.
 constexpr size_t kMostAreas = 12;
+/// A changed shape is cut into at most about this many pieces around what hides it.
+constexpr size_t kMostPieces = 32;
+/// What hides fewer pixels is not cut out.
+constexpr std::int64_t kSmallestHiding = 32 * 32;
 /// Past this share of the window, drawing it whole costs less than drawing the areas.
 constexpr float kMostShare = 0.6F;
 
@@ -46,15 +50,11 @@ void Damage::Compare(std::span<const Shape> before, std::span<const Shape> after
            before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
         ++tail;
     }
-    before = before.subspan(head, before.size() - head - tail);
-    after = after.subspan(head, after.size() - head - tail);
-    if (!PairInPlace(before, after)) Match(before, after);
-    for (size_t i = 0; i < before.size(); ++i) {
-        if (!_isKeptBefore[i]) Add(before[i].bounds);
-    }
-    for (size_t i = 0; i < after.size(); ++i) {
-        if (!_isKeptAfter[i]) Add(after[i].bounds);
-    }
+    const std::span<const Shape> changedBefore = before.subspan(head, before.size() - head - tail);
+    const std::span<const Shape> changedAfter = after.subspan(head, after.size() - head - tail);
+    if (!PairInPlace(changedBefore, changedAfter)) Match(changedBefore, changedAfter);
+    AddChanged(before.subspan(head), _isKeptBefore);
+    AddChanged(after.subspan(head), _isKeptAfter);
 
     const std::int64_t covered = std::transform_reduce(_areas.begin(), _areas.end(), std::int64_t{0}, std::plus{},
                                                        [](const PixelRect& area) { return AreaOf(area); });
@@ -121,6 +121,45 @@ void Damage::Match(std::span<const Shape> before, std::span<const Shape> after) 
         _isKeptAfter[j] = true;
         _isKeptBefore[_matched[j]] = true;
     }
+}
+
+void Damage::AddChanged(std::span<const Shape> shapes, const std::vector<bool>& isKept) {
+    // From the top down, so that what hides a shape is known when it is reached.
+    _hiding.clear();
+    for (size_t i = shapes.size(); i-- > 0;) {
+        if (i >= isKept.size() || isKept[i]) {
+            // The largest first, as each cut adds pieces; small ones would add more than they save.
+            if (AreaOf(shapes[i].opaque) < kSmallestHiding) continue;
+            const auto place = std::ranges::upper_bound(_hiding, AreaOf(shapes[i].opaque), std::greater{}, AreaOf);
+            _hiding.insert(place, shapes[i].opaque);
+        } else {
+            AddUncovered(shapes[i].bounds);
+        }
+    }
+}
+
+void Damage::AddUncovered(const PixelRect& bounds) {
+    _pieces.assign(1, bounds);
+    for (const PixelRect& hide : _hiding) {
+        if (_pieces.empty()) return;
+        if (_pieces.size() > kMostPieces) break;  // Drawing a little more is right too.
+        _spare.clear();
+        for (const PixelRect& piece : _pieces) {
+            const int left = std::max(piece.x, hide.x), right = std::min(piece.x + piece.width, hide.x + hide.width);
+            const int top = std::max(piece.y, hide.y), bottom = std::min(piece.y + piece.height, hide.y + hide.height);
+            if (left >= right || top >= bottom) {
+                _spare.push_back(piece);
+                continue;
+            }
+            const int pieceRight = piece.x + piece.width, pieceBottom = piece.y + piece.height;
+            if (top > piece.y) _spare.push_back({piece.x, piece.y, piece.width, top - piece.y});
+            if (bottom < pieceBottom) _spare.push_back({piece.x, bottom, piece.width, pieceBottom - bottom});
+            if (left > piece.x) _spare.push_back({piece.x, top, left - piece.x, bottom - top});
+            if (right < pieceRight) _spare.push_back({right, top, pieceRight - right, bottom - top});
+        }
+        std::swap(_pieces, _spare);
+    }
+    for (const PixelRect& piece : _pieces) Add(piece);
 }
 
 void Damage::Add(const PixelRect& bounds) {

@@ -13,13 +13,15 @@ namespace orvenda {
 ///
 /// A picture is compared as the polygons that it draws, from back to front. Those that both pictures draw in the same
 /// order are kept; the bounds of every other, old or new, are damaged. A pixel outside them is covered by the same
-/// polygons in the same order as before, so it keeps its colour.
+/// polygons in the same order as before, so it keeps its colour. So does a pixel that a kept polygon hides, whatever
+/// changed under it.
 class Damage {
 public:
-    /// A polygon as the comparison sees it: what it draws, and the pixels that it may touch.
+    /// A polygon as the comparison sees it: what it draws, the pixels that it may touch, and those that it hides.
     struct Shape {
         std::uint64_t key;
         platform::PixelRect bounds;
+        platform::PixelRect opaque;
         bool operator==(const Shape&) const = default;
     };
 
@@ -37,6 +39,10 @@ private:
     bool PairInPlace(std::span<const Shape> before, std::span<const Shape> after);
     void Match(std::span<const Shape> before, std::span<const Shape> after);
     void Add(const platform::PixelRect& bounds);
+    /// Damages the bounds of the shapes that are not kept, less what the kept ones above them hide.
+    void AddChanged(std::span<const Shape> shapes, const std::vector<bool>& isKept);
+    /// Damages `bounds` less what `_hiding` covers.
+    void AddUncovered(const platform::PixelRect& bounds);
 
     platform::PixelSize _window;
     std::vector<platform::PixelRect> _areas;
@@ -50,6 +56,9 @@ private:
     std::vector<std::int32_t> _previous;
     std::vector<bool> _isKeptBefore;
     std::vector<bool> _isKeptAfter;
+    std::vector<platform::PixelRect> _hiding;
+    std::vector<platform::PixelRect> _pieces;
+    std::vector<platform::PixelRect> _spare;
 };
 
 }  // namespace orvenda

@@ -2,29 +2,94 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/batcher.hpp"
 #include "engine/camera.hpp"
 
 namespace orvenda {
 
-void Painter::Quad(const Page* page, const Rect& rect, const Rect& uv, Color color) {
+namespace {
+
+/// A rectangle with no area.
+constexpr Rect kNothing{};
+
+bool IsEmpty(const Rect& rect) {
+    return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y);
+}
+
+/// Whether `along` is nearly upright or level, so that a cut along it or a space turned by it keeps rectangles upright
+/// to well within a pixel.
+bool IsUpright(Vec2 along) {
+    constexpr float kSlant = 1e-5F;
+    return along != Vec2{} &&
+           (std::abs(along.x) <= kSlant * std::abs(along.y) || std::abs(along.y) <= kSlant * std::abs(along.x));
+}
+
+}  // namespace
+
+void Painter::Quad(const Page* page, const Rect& rect, const Rect& uv, Color color, const Rect& opaqueUv) {
     const std::array<Corner, 4> corners{{{{rect.min.x, rect.max.y}, uv.min, color},
                                          {rect.min, {uv.min.x, uv.max.y}, color},
                                          {{rect.max.x, rect.min.y}, uv.max, color},
                                          {rect.max, {uv.max.x, uv.min.y}, color}}};
-    Polygon(page, corners);
+    Rect opaque = page ? kNothing : rect;
+    const Rect shown{{std::max(uv.min.x, opaqueUv.min.x), std::max(uv.min.y, opaqueUv.min.y)},
+                     {std::min(uv.max.x, opaqueUv.max.x), std::min(uv.max.y, opaqueUv.max.y)}};
+    if (page && !IsEmpty(shown) && !IsEmpty(uv)) {
+        const auto share = [&uv](Vec2 point) {
+            return Vec2{(point.x - uv.min.x) / uv.Size().x, (point.y - uv.min.y) / uv.Size().y};
+        };
+        const Vec2 from = share(shown.min), to = share(shown.max);
+        opaque = {{rect.min.x + from.x * rect.Size().x, rect.max.y - to.y * rect.Size().y},
+                  {rect.min.x + to.x * rect.Size().x, rect.max.y - from.y * rect.Size().y}};
+    }
+    Polygon(page, corners, opaque);
 }
 
 void Painter::Polygon(const Page* page, std::span<const Corner> corners) {
+    Polygon(page, corners, kNothing);
+}
+
+void Painter::Polygon(const Page* page, std::span<const Corner> corners, Rect opaque) {
     _polygon.assign(corners.begin(), corners.end());
-    for (const HalfPlane& plane : _cuts) Cut(plane);
+    for (const HalfPlane& plane : _cuts) {
+        Cut(plane);
+        opaque = CutRect(opaque, plane);
+    }
     for (Corner& corner : _polygon) {
         corner.position = _toCanvas(corner.position);
         corner.color.a *= _alpha;
     }
-    for (const HalfPlane& plane : _masks) Cut(plane);
-    _batcher.Add(page, _additive, _polygon);
+    opaque = IsEmpty(opaque) || !IsUpright(_toCanvas.right) || !IsUpright(_toCanvas.up) ? kNothing
+                                                                                        : _toCanvas.Bounds(opaque);
+    for (const HalfPlane& plane : _masks) {
+        Cut(plane);
+        opaque = CutRect(opaque, plane);
+    }
+    _batcher.Add(page, _additive, _polygon, opaque);
+}
+
+Rect Painter::CutRect(const Rect& rect, const HalfPlane& plane) {
+    if (IsEmpty(rect) || !IsUpright(plane.normal) || plane.normal == Vec2{}) return kNothing;
+    Rect cut = rect;
+    // Inside is where Dot(normal, point) >= offset.
+    if (std::abs(plane.normal.x) > std::abs(plane.normal.y)) {
+        const float edge = plane.offset / plane.normal.x;
+        if (plane.normal.x > 0) {
+            cut.min.x = std::max(cut.min.x, edge);
+        } else {
+            cut.max.x = std::min(cut.max.x, edge);
+        }
+    } else {
+        const float edge = plane.offset / plane.normal.y;
+        if (plane.normal.y > 0) {
+            cut.min.y = std::max(cut.min.y, edge);
+        } else {
+            cut.max.y = std::min(cut.max.y, edge);
+        }
+    }
+    return IsEmpty(cut) ? kNothing : cut;
 }
 
 void Painter::CutTo(std::span<const HalfPlane> planes) {

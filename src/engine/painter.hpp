@@ -34,8 +34,10 @@ class Painter {
 public:
     explicit Painter(Batcher& batcher) : _batcher(batcher) {}
 
-    /// `uv.min` goes to the top left of `rect`. A null page is plain colour.
-    void Quad(const Page* page, const Rect& rect, const Rect& uv, Color color);
+    /// `uv.min` goes to the top left of `rect`. A null page is plain colour. `opaqueUv` is the part of the page that
+    /// hides what lies under it, if any is known: what it covers of the picture, drawn at full alpha, then lets the
+    /// picture be drawn again alone when only what is under it changes.
+    void Quad(const Page* page, const Rect& rect, const Rect& uv, Color color, const Rect& opaqueUv = {});
     /// A convex polygon.
     void Polygon(const Page* page, std::span<const Corner> corners);
 
@@ -53,6 +55,9 @@ public:
 
 private:
     void Cut(const HalfPlane& plane);
+    /// The part of `rect` on the inner side of `plane`, or nothing where the plane is not upright.
+    static Rect CutRect(const Rect& rect, const HalfPlane& plane);
+    void Polygon(const Page* page, std::span<const Corner> corners, Rect opaque);
 
     Batcher& _batcher;
     Transform _toCanvas;

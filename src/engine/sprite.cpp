@@ -28,6 +28,13 @@ platform::Bitmap Framed(const platform::Bitmap& picture) {
     return framed;
 }
 
+bool IsOpaque(const platform::Bitmap& picture) {
+    for (size_t alpha = kPixelBytes - 1; alpha < picture.pixels.size(); alpha += kPixelBytes) {
+        if (picture.pixels[alpha] != 255) return false;
+    }
+    return !picture.pixels.empty();
+}
+
 /// Rows of pictures on one page.
 struct Sheet {
     struct Place {
@@ -86,7 +93,9 @@ unsigned Page::Revision() {
 Sprite MakeSprite(const platform::Bitmap& pixels) {
     const auto page = std::make_shared<Page>();
     page->Upload(pixels);
-    return std::make_shared<const Picture>(Picture{.page = page, .size = {pixels.width, pixels.height}});
+    const Rect whole{{0, 0}, {1, 1}};
+    return std::make_shared<const Picture>(Picture{
+        .page = page, .uv = whole, .size = {pixels.width, pixels.height}, .opaque = IsOpaque(pixels) ? whole : Rect{}});
 }
 
 std::vector<Sprite> MakeSprites(std::span<const platform::Bitmap> pictures) {
@@ -100,8 +109,12 @@ std::vector<Sprite> MakeSprites(std::span<const platform::Bitmap> pictures) {
         page->Patch(x, y, Framed(picture));
         const Vec2 corner{x + kFrame, y + kFrame}, size{picture.width, picture.height};
         const Vec2 pixel{1.0 / sheet.width, 1.0 / sheet.height};
+        const Rect uv{corner * pixel, (corner + size) * pixel};
+        // Filtering mixes in the clear frame at the edge pixels.
+        const Rect opaque{(corner + Vec2{1, 1}) * pixel, (corner + size - Vec2{1, 1}) * pixel};
+        const bool isOpaque = picture.width > 2 && picture.height > 2 && IsOpaque(picture);
         sprites[index] = std::make_shared<const Picture>(
-            Picture{.page = page, .uv = {corner * pixel, (corner + size) * pixel}, .size = size});
+            Picture{.page = page, .uv = uv, .size = size, .opaque = isOpaque ? opaque : Rect{}});
     }
     for (size_t i = 0; i < pictures.size(); ++i) {
         if (!sprites[i]) sprites[i] = MakeSprite(pictures[i]);

@@ -40,6 +40,8 @@ struct Picture {
     Rect uv{{0, 0}, {1, 1}};  ///< `min` is the picture's top left corner, `max` its bottom right.
     Vec2 size;                ///< Its own size in canvas units.
     Insets slice;             ///< The borders that keep their size when it is stretched, in canvas units.
+    /// The part of `uv` that hides what lies under it, even where filtering mixes its pixels; empty for none.
+    Rect opaque;
 };
 
 /// What images show; null is no picture.

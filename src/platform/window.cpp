@@ -226,9 +226,14 @@ public:
         SDL_RenderClear(_renderer.get());
     }
 
-    void ClearArea(PixelRect area) override {
+    void ClipTo(PixelRect area) override {
         const SDL_Rect rect{area.x, area.y, area.width, area.height};
         SDL_RenderSetClipRect(_renderer.get(), &rect);
+    }
+
+    void ClearArea(PixelRect area) override {
+        const SDL_Rect rect{area.x, area.y, area.width, area.height};
+        ClipTo(area);
         SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderFillRect(_renderer.get(), &rect);  // Clearing would ignore the clip.

@@ -89,8 +89,10 @@ public:
 
     /// Begins a whole picture, all black.
     virtual void Clear() = 0;
-    /// Makes `area` black, and keeps what is drawn from now on to it, until the next `Clear` or `ClearArea`.
+    /// Makes `area` black, and keeps what is drawn from now on to it, until the next `Clear`, `ClearArea` or `ClipTo`.
     virtual void ClearArea(PixelRect area) = 0;
+    /// Keeps what is drawn from now on to `area`, over what it holds, until the next `Clear`, `ClearArea` or `ClipTo`.
+    virtual void ClipTo(PixelRect area) = 0;
     /// One draw call: triangles of three `indices` each.
     virtual void Draw(const Texture& texture, Blend blend, std::span<const Vertex> vertices,
                       std::span<const int> indices) = 0;

@@ -85,6 +85,31 @@ TEST(Damage, KeepsSmallChangesApartAndWhatStaysInOrderOut) {
     }
 }
 
+TEST(Damage, LeavesOutWhatAKeptOpaqueShapeAboveHides) {
+    using platform::PixelRect;
+    const Damage::Shape cover{7, {40, 40, 220, 220}, {50, 50, 200, 200}};
+    const auto changing = [](std::uint64_t key) { return Damage::Shape{key, {0, 0, 300, 300}, {}}; };
+    const std::vector<PixelRect> around{{0, 0, 300, 50}, {0, 250, 300, 50}, {0, 50, 50, 200}, {250, 50, 50, 200}};
+    const Damage::Shape moved{7, {41, 40, 220, 220}, {51, 50, 200, 200}};
+    struct Case {
+        const char* change;
+        std::vector<Damage::Shape> before, after;
+        std::vector<PixelRect> areas;
+    };
+    for (const auto& [change, before, after, areas] : std::vector<Case>{
+             {"under it", {changing(1), cover}, {changing(2), cover}, around},
+             {"gone from under it", {changing(1), cover}, {cover}, around},
+             {"over it", {cover, changing(1)}, {cover, changing(2)}, {{0, 0, 300, 300}}},
+             {"under it as it moves", {changing(1), cover}, {changing(2), moved}, {{0, 0, 300, 300}}},
+         }) {
+        Damage damage;
+        damage.Compare(before, after, {1000, 700});
+        EXPECT_THAT(std::vector(damage.Areas().begin(), damage.Areas().end()),
+                    testing::UnorderedElementsAreArray(areas))
+            << change;
+    }
+}
+
 class Drawing : public testing::Test {
 protected:
     Drawing() { run.Start(); }
@@ -145,11 +170,12 @@ TEST_F(Drawing, FillsAndMasksCutThePicture) {
     EXPECT_EQ(ColoursAt({{85, 0}, {85, 85}}), "r.");
 }
 
-/// A small scene in which something moves, appears, vanishes, fades, turns and is masked, drawn as the program does:
-/// each frame only where it differs from the last.
+/// A small scene in which something moves, appears, vanishes, fades, turns, is masked and passes under a plate that
+/// hides it, drawn as the program does: each frame only where it differs from the last.
 TEST_F(Drawing, DrawingInPartComesOutAsTheWholePicture) {
     Node& root = Scenes::Current().Survivors();
     const Sprite shaded = MakeSprite({2, 2, {255, 40, 0, 255, 0, 200, 90, 160, 30, 60, 250, 255, 250, 250, 0, 90}});
+    root.AddChild("Backdrop", place::Fill()).Add<Image>({.sprite = Plain(10, 90)});  // Hides the cleared window.
     for (int i = 0; i < 6; ++i) AddImage(root, {-700.F + 280 * i, 300}, {.sprite = Plain(40, 40)});  // Still.
     Image& mover = AddImage(root, {-800, 0}, {.sprite = shaded});
     Image& blinker = AddImage(root, {0, -300}, {.sprite = shaded});
@@ -160,6 +186,11 @@ TEST_F(Drawing, DrawingInPartComesOutAsTheWholePicture) {
     Node& window = root.AddChild("Window", place::Centre({600, 100}, {260, 260}));
     window.Add<Mask>(Mask::Shape::Round);
     Image& masked = AddImage(window, {}, {.sprite = shaded});
+    // A plate that hides some of what moves under it, with a light that blinks on it.
+    root.AddChild("Plate", place::Centre({-250, -150}, {520, 300})).Add<Image>({.sprite = Plain(200, 30)});
+    AddImage(root, {-500, -50}, {.sprite = Plain(0, 120)});  // Still, over the plate's corner.
+    Image& light = AddImage(root, {-250, -150}, {.sprite = shaded});
+    light.GetNode().sizeDelta = {60, 60};
 
     int partFrames = 0;
     for (int frame = 1; frame <= 60; ++frame) {
@@ -168,6 +199,7 @@ TEST_F(Drawing, DrawingInPartComesOutAsTheWholePicture) {
         group.alpha = 0.5F + 0.5F * std::cos(frame * 0.3F);
         turner.GetNode().rotation = 7.9F * frame;
         masked.GetNode().SetLocalPosition({140 * std::cos(frame * 0.25F), 90 * std::sin(frame * 0.5F)});
+        light.GetNode().SetActive(frame % 5 < 2);
         if (frame % 10 == 0) AddImage(root, {-300.F + 20 * frame, 0}, {.sprite = shaded});
         run.Frame();
         ASSERT_TRUE(run.GetEngine().Render());

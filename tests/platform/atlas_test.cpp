@@ -40,5 +40,29 @@ TEST(AtlasPixels, OutlinesKeepTheirColourWhenShrunkAndFiltered) {
     EXPECT_THAT(half.pixels, testing::ElementsAre(200, 0, 0, 255, 200, 0, 0, 128, 200, 0, 0, 0));
 }
 
+TEST(AtlasPixels, AnOpaqueInteriorIsTheLargestRunOfWholeOpaqueSquaresLessOneAllRound) {
+    const auto picture = [](int width, int height, std::vector<std::pair<int, int>> clear) {
+        platform::Bitmap bitmap{width, height, std::vector<std::uint8_t>(size_t{4} * width * height, 255)};
+        for (const auto& [x, y] : clear) bitmap.pixels[4 * (size_t{1} * y * width + x) + 3] = 254;
+        return bitmap;
+    };
+    struct Case {
+        const char* what;
+        platform::Bitmap picture;
+        Cell interior;
+    };
+    for (const auto& [what, bitmap, interior] : std::vector<Case>{
+             {"all opaque, with a ragged edge", picture(40, 26, {}), {6, 6, 24, 12, 0}},
+             {"one pixel short of opaque in the top left square", picture(36, 24, {{5, 5}}), {12, 6, 18, 12, 0}},
+             {"a seam down the middle", picture(72, 24, {{40, 0}, {40, 12}}), {6, 6, 24, 12, 0}},
+             {"too small to keep anything", picture(12, 30, {}), {0, 0, 0, 0, 0}},
+         }) {
+        const Cell found = OpaqueInterior(bitmap, 6);
+        EXPECT_EQ(std::tuple(found.x, found.y, found.width, found.height),
+                  std::tuple(interior.x, interior.y, interior.width, interior.height))
+            << what;
+    }
+}
+
 }  // namespace
 }  // namespace orvenda::atlas

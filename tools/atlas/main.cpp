@@ -6,9 +6,11 @@
 // <page>-low.png (2/3), all with the same texture coordinates, and index.txt, whose lines are
 //
 //     page WIDTH HEIGHT
-//     sprite PAGE X Y WIDTH HEIGHT UNITS_WIDE UNITS_HIGH SLICE_LEFT SLICE_TOP SLICE_RIGHT SLICE_BOTTOM NAME
+//     sprite PAGE X Y WIDTH HEIGHT UNITS_WIDE UNITS_HIGH SLICE_LEFT SLICE_TOP SLICE_RIGHT SLICE_BOTTOM
+//            OPAQUE_X OPAQUE_Y OPAQUE_WIDTH OPAQUE_HEIGHT NAME
 //
-// Pages count from 0, and places are in pixels of the highest density from the top left.
+// Pages count from 0, and places are in pixels of the highest density from the top left. The opaque rectangle, within
+// the picture, covers whatever lies under it at every density even when filtered; it is 0 by 0 for none.
 
 #include <fmt/format.h>
 
@@ -81,10 +83,11 @@ void BuildAtlas(const fs::path& cache, const fs::path& group, const fs::path& ou
             if (static_cast<size_t>(place.page) != number) continue;
             const Picture& picture = pictures[i];
             Paste(picture.bitmap, {place.x, place.y, cells[i].width, cells[i].height, kGrid}, page);
-            index += fmt::format("sprite {} {} {} {} {} {} {} {} {}\n", number, place.x + kGrid, place.y + kGrid,
-                                 picture.bitmap.width, picture.bitmap.height, picture.width, picture.height,
-                                 fmt::join(picture.slice, " "),
-                                 svgs[i].lexically_relative(group).replace_extension().string());
+            const Cell opaque = OpaqueInterior(picture.bitmap, kGrid);
+            index += fmt::format("sprite {} {} {} {} {} {} {} {} {} {} {} {} {}\n", number, place.x + kGrid,
+                                 place.y + kGrid, picture.bitmap.width, picture.bitmap.height, picture.width,
+                                 picture.height, fmt::join(picture.slice, " "), opaque.x, opaque.y, opaque.width,
+                                 opaque.height, svgs[i].lexically_relative(group).replace_extension().string());
         }
         SavePage(page, number, out);
     }

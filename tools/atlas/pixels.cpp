@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace orvenda::atlas {
 namespace {
@@ -68,6 +69,40 @@ Bitmap Shrink(const Bitmap& source, int factor) {
         }
     }
     return result;
+}
+
+Cell OpaqueInterior(const Bitmap& picture, int cell) {
+    const int columns = picture.width / cell, rows = picture.height / cell;
+    // For each column, how many squares up from the current row are opaque; the largest rectangle then stands on the
+    // current row, in the way of the largest rectangle under a histogram.
+    std::vector<int> heights(static_cast<size_t>(columns) + 1);
+    std::vector<int> rising;
+    Cell best{0, 0, 0, 0, 0};
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            bool isOpaque = true;
+            for (int y = row * cell; y < (row + 1) * cell && isOpaque; ++y) {
+                const std::uint8_t* pixel = PixelAt(picture, column * cell, y);
+                for (int x = 0; x < cell && isOpaque; ++x) isOpaque = pixel[x * kChannels + kAlpha] == 255;
+            }
+            auto& height = heights[static_cast<size_t>(column)];
+            height = isOpaque ? height + 1 : 0;
+        }
+        rising.clear();
+        for (int column = 0; column <= columns; ++column) {
+            const int height = heights[static_cast<size_t>(column)];
+            while (!rising.empty() && heights[static_cast<size_t>(rising.back())] >= height) {
+                const int top = heights[static_cast<size_t>(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if ((column - left) * top > best.width * best.height)
+                    best = {left, row + 1 - top, column - left, top, 0};
+            }
+            rising.push_back(column);
+        }
+    }
+    if (best.width <= 2 || best.height <= 2) return {0, 0, 0, 0, 0};
+    return {(best.x + 1) * cell, (best.y + 1) * cell, (best.width - 2) * cell, (best.height - 2) * cell, 0};
 }
 
 void Bleed(Bitmap& bitmap) {

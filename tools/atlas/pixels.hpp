@@ -19,6 +19,10 @@ void Paste(const platform::Bitmap& picture, const Cell& cell, platform::Bitmap& 
 /// Averages each square of `factor` pixels a side, weighting colours by their alpha. `factor` divides both sides.
 platform::Bitmap Shrink(const platform::Bitmap& source, int factor);
 
+/// The largest rectangle of whole `cell`-sided squares from the top left that are opaque in every pixel, less one
+/// square all round, so that filtering never reaches past it at any density whose pixels the squares hold whole. Empty
+/// (0 by 0) when there is none.
+Cell OpaqueInterior(const platform::Bitmap& picture, int cell);
 /// Gives each transparent pixel the colour of its visible neighbours. Filtering straight alpha mixes in the colour of
 /// transparent pixels, which would otherwise darken every outline.
 void Bleed(platform::Bitmap& bitmap);

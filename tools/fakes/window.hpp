@@ -31,6 +31,7 @@ public:
     }
     void Clear() override { drawCalls = 0; }
     void ClearArea(platform::PixelRect) override {}
+    void ClipTo(platform::PixelRect) override {}
     void Draw(const platform::Texture&, platform::Blend, std::span<const platform::Vertex>,
               std::span<const int>) override {
         ++drawCalls;

@@ -42,7 +42,7 @@ void DrawSliced(Painter& painter, const Picture& picture, const Rect& box, float
         for (size_t column = 0; column < 3; ++column) {
             if (xs[column] >= xs[column + 1] || ys[row] <= ys[row + 1]) continue;
             painter.Quad(picture.page.get(), {{xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}},
-                         {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}}, tint);
+                         {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}}, tint, picture.opaque);
         }
     }
 }
@@ -112,7 +112,7 @@ void Image::DrawPicture(Painter& painter, const Rect& box, Color tint) const {
     const Insets& slice = sprite->slice;
     if (slice.left + slice.top + slice.right + slice.bottom > 0)
         return DrawSliced(painter, *sprite, box, sliceScale, tint);
-    painter.Quad(sprite->page.get(), box, sprite->uv, tint);
+    painter.Quad(sprite->page.get(), box, sprite->uv, tint, sprite->opaque);
 }
 
 }  // namespace orvenda
