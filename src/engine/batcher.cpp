@@ -94,6 +94,7 @@ void Batcher::Begin() {
     _picture.count = 0;
     _picture.shapes.clear();
     _picture.corners.clear();
+    _picture.hiders.clear();
     _picture.isKeyed = false;
     _topBatch = {};
     _toScreen = Camera::CanvasToScreen();
@@ -127,16 +128,11 @@ void Batcher::Add(const Page* page, bool additive, std::span<const Corner> corne
     }
 
     const platform::PixelRect bounds = BoundsOf(pixels, _screen);
-    const bool isOpaque = !additive && (!page || page->GetTexture()) &&
-                          std::all_of(batch.vertices.begin() + first, batch.vertices.end(),
-                                      [](const platform::Vertex& vertex) { return vertex.a == 255; });
-    const platform::PixelRect hidden =
-        isOpaque ? InsideOf({_toScreen({opaque.min.x, opaque.max.y}), _toScreen({opaque.max.x, opaque.min.y})}, _screen)
-                 : platform::PixelRect{};
-    batch.pieces.push_back({firstIndex, static_cast<std::uint32_t>(batch.indices.size()) - firstIndex, bounds, hidden});
-    _picture.shapes.push_back({0, bounds, hidden});
+    batch.pieces.push_back({firstIndex, static_cast<std::uint32_t>(batch.indices.size()) - firstIndex, bounds});
+    _picture.shapes.push_back({0, bounds, {}});
     _picture.corners.push_back({static_cast<std::uint32_t>(&batch - _picture.all.data()),
-                                static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(corners.size())});
+                                static_cast<std::uint32_t>(batch.pieces.size() - 1), static_cast<std::uint32_t>(first),
+                                static_cast<std::uint32_t>(corners.size()), opaque});
 }
 
 bool Batcher::IsUnchanged() const {
@@ -157,21 +153,18 @@ void Batcher::Draw(platform::Window& window) const {
 }
 
 void Batcher::DrawWithin(platform::Window& window, const platform::PixelRect& area) {
-    // Nothing under the last polygon that hides the whole area need be drawn, nor the area cleared.
-    size_t firstBatch = 0, firstPiece = 0;
-    bool isHidden = false;
-    const std::span batches = std::span{_picture.all}.first(_picture.count);
-    for (size_t b = 0; b < batches.size(); ++b) {
-        const std::vector<Piece>& pieces = batches[b].pieces;
-        for (size_t p = 0; p < pieces.size(); ++p) {
-            if (Contains(pieces[p].opaque, area)) firstBatch = b, firstPiece = p, isHidden = true;
-        }
-    }
+    // Nothing under the last polygon that hides the whole area need be drawn, nor the area cleared. Of two that hide
+    // it, the later to come is drawn later, as they overlap.
+    const auto hider = std::ranges::find_if(_picture.hiders.rbegin(), _picture.hiders.rend(),
+                                            [&area](const Hider& each) { return Contains(each.opaque, area); });
+    const bool isHidden = hider != _picture.hiders.rend();
+    const size_t firstBatch = isHidden ? hider->batch : 0, firstPiece = isHidden ? hider->piece : 0;
     if (isHidden) {
         window.ClipTo(area);
     } else {
         window.ClearArea(area);
     }
+    const std::span batches = std::span{_picture.all}.first(_picture.count);
     for (size_t b = firstBatch; b < batches.size(); ++b) {
         const Batch& batch = batches[b];
         const auto* texture = batch.page->GetTexture();
@@ -188,13 +181,25 @@ void Batcher::DrawWithin(platform::Window& window, const platform::PixelRect& ar
     }
 }
 
-std::span<const Damage::Shape> Batcher::KeyShapes(Batches& batches) {
-    if (!std::exchange(batches.isKeyed, true)) {
-        for (size_t i = 0; i < batches.shapes.size(); ++i) {
-            const auto& [index, first, count] = batches.corners[i];
-            const Batch& batch = batches.all[index];
-            batches.shapes[i].key = KeyOf(batch.page, batch.additive, std::span{batch.vertices}.subspan(first, count));
+std::span<const Damage::Shape> Batcher::KeyShapes(Batches& batches) const {
+    if (std::exchange(batches.isKeyed, true)) return batches.shapes;
+    batches.hiders.clear();
+    for (size_t i = 0; i < batches.shapes.size(); ++i) {
+        const auto& [index, piece, first, count, opaque] = batches.corners[i];
+        const Batch& batch = batches.all[index];
+        const std::span vertices = std::span{batch.vertices}.subspan(first, count);
+        batches.shapes[i].key = KeyOf(batch.page, batch.additive, vertices);
+
+        // What the polygon hides: at full alpha, covering rather than adding light, and drawn at all.
+        if (opaque.Size().x <= 0 || opaque.Size().y <= 0 || batch.additive || !batch.page->GetTexture() ||
+            !std::ranges::all_of(vertices, [](const platform::Vertex& vertex) { return vertex.a == 255; })) {
+            continue;
         }
+        const platform::PixelRect hidden =
+            InsideOf({_toScreen({opaque.min.x, opaque.max.y}), _toScreen({opaque.max.x, opaque.min.y})}, _screen);
+        if (hidden.width <= 0) continue;
+        batches.shapes[i].opaque = hidden;
+        batches.hiders.push_back({index, piece, hidden});
     }
     return batches.shapes;
 }

@@ -45,7 +45,6 @@ private:
     struct Piece {
         std::uint32_t firstIndex, indexCount;
         platform::PixelRect bounds;
-        platform::PixelRect opaque;
     };
 
     struct Batch {
@@ -58,7 +57,14 @@ private:
 
     /// Where a polygon's corners lie.
     struct Corners {
-        std::uint32_t batch, first, count;
+        std::uint32_t batch, piece, first, count;
+        Rect opaque;  ///< In canvas space, as the polygon came.
+    };
+
+    /// A polygon that hides what is under a part of it.
+    struct Hider {
+        std::uint32_t batch, piece;
+        platform::PixelRect opaque;
     };
 
     /// Batches are kept past `count`, for their memory.
@@ -68,6 +74,9 @@ private:
         /// Their keys are worked out only when the picture has to be compared, which a still one never is.
         std::vector<Damage::Shape> shapes;
         std::vector<Corners> corners;
+        /// In the order in which they came, which is the order in which they are drawn where they overlap. Like the
+        /// keys, found only when the picture has to be compared.
+        std::vector<Hider> hiders;
         bool isKeyed = false;
         Vec2 screen;
     };
@@ -77,7 +86,7 @@ private:
     };
 
     Batch& BatchFor(const Page* page, bool additive, const Cells& cells);
-    static std::span<const Damage::Shape> KeyShapes(Batches& batches);
+    std::span<const Damage::Shape> KeyShapes(Batches& batches) const;
 
     Page _white;
     Transform _toScreen;

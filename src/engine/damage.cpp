@@ -15,8 +15,9 @@ constexpr std::int64_t kMergeSlack = 64 * 64;
 constexpr size_t kMostAreas = 12;
 /// A changed shape is cut into at most about this many pieces around what hides it.
 constexpr size_t kMostPieces = 32;
-/// What hides fewer pixels is not cut out.
+/// What hides fewer pixels is not cut out, and only this many of the largest are.
 constexpr std::int64_t kSmallestHiding = 32 * 32;
+constexpr size_t kMostHiding = 48;
 /// Past this share of the window, drawing it whole costs less than drawing the areas.
 constexpr float kMostShare = 0.6F;
 
@@ -129,9 +130,10 @@ void Damage::AddChanged(std::span<const Shape> shapes, const std::vector<bool>& 
     for (size_t i = shapes.size(); i-- > 0;) {
         if (i >= isKept.size() || isKept[i]) {
             // The largest first, as each cut adds pieces; small ones would add more than they save.
-            if (AreaOf(shapes[i].opaque) < kSmallestHiding) continue;
-            const auto place = std::ranges::upper_bound(_hiding, AreaOf(shapes[i].opaque), std::greater{}, AreaOf);
-            _hiding.insert(place, shapes[i].opaque);
+            const std::int64_t area = AreaOf(shapes[i].opaque);
+            if (area < kSmallestHiding || (_hiding.size() == kMostHiding && area <= AreaOf(_hiding.back()))) continue;
+            if (_hiding.size() == kMostHiding) _hiding.pop_back();
+            _hiding.insert(std::ranges::upper_bound(_hiding, area, std::greater{}, AreaOf), shapes[i].opaque);
         } else {
             AddUncovered(shapes[i].bounds);
         }

@@ -13,6 +13,8 @@ namespace {
 
 /// A rectangle with no area.
 constexpr Rect kNothing{};
+/// In square canvas units: a few hundred pixels at the smallest window.
+constexpr float kLeastHidingArea = 40 * 40;
 
 bool IsEmpty(const Rect& rect) {
     return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y);
@@ -33,10 +35,12 @@ void Painter::Quad(const Page* page, const Rect& rect, const Rect& uv, Color col
                                          {rect.min, {uv.min.x, uv.max.y}, color},
                                          {{rect.max.x, rect.min.y}, uv.max, color},
                                          {rect.max, {uv.max.x, uv.min.y}, color}}};
-    Rect opaque = page ? kNothing : rect;
+    // What is too small to hide much is not worth the work of knowing what it hides.
+    const bool isLarge = std::abs(_toCanvas.Determinant() * rect.Size().x * rect.Size().y) >= kLeastHidingArea;
+    Rect opaque = page || !isLarge ? kNothing : rect;
     const Rect shown{{std::max(uv.min.x, opaqueUv.min.x), std::max(uv.min.y, opaqueUv.min.y)},
                      {std::min(uv.max.x, opaqueUv.max.x), std::min(uv.max.y, opaqueUv.max.y)}};
-    if (page && !IsEmpty(shown) && !IsEmpty(uv)) {
+    if (page && isLarge && !IsEmpty(shown) && !IsEmpty(uv)) {
         const auto share = [&uv](Vec2 point) {
             return Vec2{(point.x - uv.min.x) / uv.Size().x, (point.y - uv.min.y) / uv.Size().y};
         };
@@ -61,8 +65,13 @@ void Painter::Polygon(const Page* page, std::span<const Corner> corners, Rect op
         corner.position = _toCanvas(corner.position);
         corner.color.a *= _alpha;
     }
-    opaque = IsEmpty(opaque) || !IsUpright(_toCanvas.right) || !IsUpright(_toCanvas.up) ? kNothing
-                                                                                        : _toCanvas.Bounds(opaque);
+    if (!IsEmpty(opaque)) {
+        // Upright, the space takes opposite corners to opposite corners.
+        const Vec2 a = _toCanvas(opaque.min), b = _toCanvas(opaque.max);
+        opaque = IsUpright(_toCanvas.right) && IsUpright(_toCanvas.up)
+                     ? Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}}
+                     : kNothing;
+    }
     for (const HalfPlane& plane : _masks) {
         Cut(plane);
         opaque = CutRect(opaque, plane);
