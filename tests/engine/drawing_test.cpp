@@ -264,6 +264,12 @@ TEST_F(Drawing, DrawingInPartLeavesAsItWasOnlyWhatACoverHides) {
              {"faded", [&](Node& stage) { cover(stage, {.sprite = plate, .color = kWhite.WithAlpha(0.6F)}); }},
              {"adding light", [&](Node& stage) { cover(stage, {.sprite = plate, .additive = true}); }},
              {"turned", [&](Node& stage) { cover(stage, {.sprite = plate}).rotation = 30; }},
+             {"long, and turned by a hair",
+              [&](Node& stage) {
+                  Node& node = cover(stage, {.sprite = plate});
+                  node.sizeDelta.x = 4e6F;
+                  node.rotation = 5e-4F;
+              }},
              {"filled from the left to half",
               [&](Node& stage) { cover(stage, {.sprite = plate, .fill = Image::Fill::FromLeft, .fillAmount = 0.5F}); }},
              {"in a round window",
