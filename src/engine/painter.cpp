@@ -28,6 +28,20 @@ bool IsUpright(Vec2 along) {
            (std::abs(along.x) <= kSlant * std::abs(along.y) || std::abs(along.y) <= kSlant * std::abs(along.x));
 }
 
+/// What `space`, upright or level, takes wholly inside its picture of `rect`. Its bounds would also take in what the
+/// slant that `IsUpright` lets by leaves out, which a long enough rectangle makes more than a pixel.
+Rect Inside(const Transform& space, const Rect& rect) {
+    const Vec2 half = rect.Size() / 2;
+    const Vec2 across = space.right * half.x, along = space.up * half.y;
+    // Each side goes in by as much as the other axis leans towards it.
+    const Vec2 reach = std::abs(space.right.x) >= std::abs(space.right.y)
+                           ? Vec2{std::abs(across.x) - std::abs(along.x), std::abs(along.y) - std::abs(across.y)}
+                           : Vec2{std::abs(along.x) - std::abs(across.x), std::abs(across.y) - std::abs(along.y)};
+    const Vec2 centre = space(rect.Centre());
+    const Rect inside{centre - reach, centre + reach};
+    return IsEmpty(inside) ? kNothing : inside;
+}
+
 }  // namespace
 
 void Painter::Quad(const Page* page, const Rect& rect, const Rect& uv, Color color, const Rect& opaqueUv) {
@@ -65,13 +79,8 @@ void Painter::Polygon(const Page* page, std::span<const Corner> corners, Rect op
         corner.position = _toCanvas(corner.position);
         corner.color.a *= _alpha;
     }
-    if (!IsEmpty(opaque)) {
-        // Upright, the space takes opposite corners to opposite corners.
-        const Vec2 a = _toCanvas(opaque.min), b = _toCanvas(opaque.max);
-        opaque = IsUpright(_toCanvas.right) && IsUpright(_toCanvas.up)
-                     ? Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}}
-                     : kNothing;
-    }
+    opaque = IsEmpty(opaque) || !IsUpright(_toCanvas.right) || !IsUpright(_toCanvas.up) ? kNothing
+                                                                                        : Inside(_toCanvas, opaque);
     for (const HalfPlane& plane : _masks) {
         Cut(plane);
         opaque = CutRect(opaque, plane);

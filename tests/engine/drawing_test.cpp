@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 
 #include "engine/camera.hpp"
 #include "engine/canvas.hpp"
@@ -214,6 +216,91 @@ TEST_F(Drawing, DrawingInPartComesOutAsTheWholePicture) {
     }
     EXPECT_GT(partFrames, 40) << "most frames change a small part of the window";
     EXPECT_FALSE(run.GetEngine().Render()) << "nothing has changed";
+}
+
+/// Something goes round under each edge of a cover of each kind: what the cover is sure to hide may be left as it was,
+/// and all else must come out as the whole picture would.
+TEST_F(Drawing, DrawingInPartLeavesAsItWasOnlyWhatACoverHides) {
+    Node& root = Scenes::Current().Survivors();
+    const auto picture = [](int width, int height, const auto& isOpaque) {
+        platform::Bitmap bitmap{width, height};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::uint8_t alpha = isOpaque(x, y) ? 255 : 0;
+                bitmap.pixels.insert(bitmap.pixels.end(), {200, 30, 0, alpha});
+            }
+        }
+        return bitmap;
+    };
+    const auto claiming = [](const Sprite& sprite, Rect opaque, Insets slice = {}) {
+        Picture claimed = *sprite;
+        claimed.opaque = opaque;
+        claimed.slice = slice;
+        return std::make_shared<const Picture>(std::move(claimed));
+    };
+    const Sprite plate = Plain(200, 30);
+    const Sprite topHalf =
+        claiming(MakeSprite(picture(4, 8, [](int, int y) { return y < 4; })), {{0, 0}, {1, 3.F / 8}});
+    // Opaque but for a hole in the middle, and sliced so that the hole stretches.
+    const Sprite frame =
+        claiming(MakeSprite(picture(8, 8, [](int x, int y) { return x < 3 || x > 4 || y < 3 || y > 4; })),
+                 {{0, 0}, {1, 2.F / 8}}, {3, 3, 3, 3});
+    const Sprite onSheet = MakeSprites(std::array{picture(4, 4, [](int, int) { return true; })})[0];
+    const Sprite textureless = std::make_shared<const Picture>(
+        Picture{.page = std::make_shared<Page>(), .size = {1, 1}, .opaque = {{0, 0}, {1, 1}}});
+
+    const auto cover = [](Node& parent, Image::Setup setup) -> Node& {
+        Node& node = parent.AddChild("Cover", place::Centre({}, {600, 400}));
+        node.Add<Image>(std::move(setup));
+        return node;
+    };
+    struct Case {
+        const char* kind;
+        std::function<void(Node&)> make;
+    };
+    run.Wait(1);  // Pages filled meanwhile have the window drawn whole.
+    for (const auto& [kind, make] : std::vector<Case>{
+             {"plain", [&](Node& stage) { cover(stage, {.sprite = plate}); }},
+             {"faded", [&](Node& stage) { cover(stage, {.sprite = plate, .color = kWhite.WithAlpha(0.6F)}); }},
+             {"adding light", [&](Node& stage) { cover(stage, {.sprite = plate, .additive = true}); }},
+             {"turned", [&](Node& stage) { cover(stage, {.sprite = plate}).rotation = 30; }},
+             {"long, and turned by a hair",
+              [&](Node& stage) {
+                  Node& node = cover(stage, {.sprite = plate});
+                  node.sizeDelta.x = 4e6F;
+                  node.rotation = 5e-4F;
+              }},
+             {"filled from the left to half",
+              [&](Node& stage) { cover(stage, {.sprite = plate, .fill = Image::Fill::FromLeft, .fillAmount = 0.5F}); }},
+             {"in a round window",
+              [&](Node& stage) {
+                  Node& window = stage.AddChild("Window", place::Centre({}, {500, 500}));
+                  window.Add<Mask>(Mask::Shape::Round);
+                  cover(window, {.sprite = plate});
+              }},
+             {"opaque in its top half", [&](Node& stage) { cover(stage, {.sprite = topHalf}); }},
+             {"a sliced frame", [&](Node& stage) { cover(stage, {.sprite = frame, .sliceScale = 20}); }},
+             {"stretched from a shared page", [&](Node& stage) { cover(stage, {.sprite = onSheet}); }},
+             {"without its texture", [&](Node& stage) { cover(stage, {.sprite = textureless}); }},
+         }) {
+        Node& stage = root.AddChild("Stage", place::Fill());
+        Image& mover = AddImage(stage, {}, {.sprite = Plain(0, 200)});
+        make(stage);
+        int partFrames = 0;
+        for (int frame = 0; frame < 18; ++frame) {
+            mover.GetNode().SetLocalPosition({300 * std::cos(frame * 0.35F), 200 * std::sin(frame * 0.35F)});
+            run.Frame();
+            run.GetEngine().Render();
+            if (run.GetEngine().DrawnShare() < 1) ++partFrames;
+            const platform::Bitmap kept = run.services.window->ReadPixels();
+            const platform::Bitmap whole = run.GetEngine().Screenshot();
+            ASSERT_EQ(kept.pixels.size(), whole.pixels.size());
+            EXPECT_EQ(std::ranges::mismatch(kept.pixels, whole.pixels).in1 - kept.pixels.begin(), kept.pixels.size())
+                << kind << ", frame " << frame;
+        }
+        EXPECT_GT(partFrames, 12) << kind;
+        stage.Destroy();
+    }
 }
 
 }  // namespace
