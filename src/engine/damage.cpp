@@ -11,8 +11,9 @@ using platform::PixelRect;
 /// Two areas are drawn as one when that draws no more than this many pixels beyond them: each area drawn costs a pass
 /// over the draw calls that reach it.
 constexpr std::int64_t kMergeSlack = 64 * 64;
-/// Past this many the two that waste least are merged.
-constexpr size_t kMostAreas = 12;
+/// Past this many the two that waste least are merged. What is hidden is cut out of a change as rings of thin bands,
+/// which too few areas would join again across what they go round.
+constexpr size_t kMostAreas = 24;
 /// A changed shape is cut into at most about this many pieces around what hides it.
 constexpr size_t kMostPieces = 32;
 /// What hides fewer pixels is not cut out, and only this many of the largest are.
