@@ -178,6 +178,10 @@ public:
         }
         Measure();
         if (!options.offscreen && !_copier) KeepPicture();
+        if (!options.offscreen) {
+            log::Info(_copier ? "The window keeps its picture in the back buffer, and shows what changes by copying it"
+                              : "The window keeps its picture in a texture, and shows it whole");
+        }
     }
 
     PixelSize Size() const override { return _metrics.pixels; }
