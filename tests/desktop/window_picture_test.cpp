@@ -40,26 +40,36 @@ Image& AddImage(Node& parent, Vec2 position, Vec2 size, Image::Setup setup) {
     return parent.AddChild("Image", place::Centre(position, size)).Add<Image>(std::move(setup));
 }
 
-/// What the X server shows in the window that the engine draws in: the window whose context is current.
-platform::Bitmap Shown() {
+struct XWindow {
+    Display* display;
+    Window id;
+};
+
+/// The window that the engine draws in, as its context is current.
+XWindow CurrentWindow() {
     SDL_Window* window = SDL_GL_GetCurrentWindow();
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
         throw std::runtime_error{"the window is not on X"};
     }
-    Display* display = info.info.x11.display;
+    return {info.info.x11.display, info.info.x11.window};
+}
+
+/// What the X server shows in the window.
+platform::Bitmap Shown() {
+    const auto [display, id] = CurrentWindow();
     XWindowAttributes attributes{};
-    XGetWindowAttributes(display, info.info.x11.window, &attributes);
+    XGetWindowAttributes(display, id, &attributes);
     const std::unique_ptr<XImage, void (*)(XImage*)> image{
-        XGetImage(display, info.info.x11.window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap),
+        XGetImage(display, id, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap),
         [](XImage* each) { XDestroyImage(each); }};
     if (!image) throw std::runtime_error{"cannot read the window"};
     platform::Bitmap picture{attributes.width, attributes.height};
     picture.pixels.reserve(size_t{4} * picture.width * picture.height);
+    // The screen has eight bits a colour.
     const auto channel = [](unsigned long pixel, unsigned long mask) {
-        const int shift = __builtin_ctzl(mask);
-        return static_cast<std::uint8_t>((pixel & mask) >> shift);
+        return mask == 0 ? std::uint8_t{0} : static_cast<std::uint8_t>((pixel & mask) >> __builtin_ctzl(mask));
     };
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
@@ -70,6 +80,13 @@ platform::Bitmap Shown() {
         }
     }
     return picture;
+}
+
+/// As a window manager would, behind the window's back.
+void ResizeFromOutside(platform::PixelSize size) {
+    const XWindow window = CurrentWindow();
+    XResizeWindow(window.display, window.id, size.width, size.height);
+    XSync(window.display, False);
 }
 
 /// Where two pictures first differ in colour, or nothing when they are the same; alpha is not shown.
@@ -93,11 +110,11 @@ class WindowPicture : public testing::Test {
 protected:
     void SetUp() override {
         try {
-            _screen.emplace(platform::PixelSize{1024, 768});
+            screen.emplace(platform::PixelSize{1024, 768});
         } catch (const std::exception& error) {
             GTEST_SKIP() << "no X display: " << error.what();
         }
-        setenv("DISPLAY", _screen->Display().c_str(), 1);
+        setenv("DISPLAY", screen->Display().c_str(), 1);
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
         unsetenv("WAYLAND_DISPLAY");
         unsetenv("SDL_VIDEODRIVER");
@@ -114,7 +131,7 @@ protected:
         }
     }
 
-    std::optional<XScreen> _screen;
+    std::optional<XScreen> screen;
     std::unique_ptr<driver::Run> run;
 };
 
@@ -150,41 +167,14 @@ TEST_F(WindowPicture, ShowsWhatDrawingInPartDrawsAsTheWholePicture) {
         under.GetNode().SetLocalPosition(
             {-300 + 301.2F * std::cos(frame * 0.7F), -100 + 201.2F * std::sin(frame * 0.7F)});
     };
-    struct Step {
-        const char* name;
-        std::function<void(int)> act;  ///< Told the frame of the step, from 0.
-    };
-    const std::vector<Step> steps{
-        {"moving", [&](int) {}},
-        {"fading", [&](int each) { group.alpha = 0.5F + 0.4F * std::cos(each * 0.9F); }},
-        {"opening and closing", [&](int each) { panel.SetActive(each % 2 == 1); }},
-        {"scrolling",
-         [&](int each) {
-             rows.SetLocalPosition({0, 37.3F * each});
-         }},
-        {"a resize",
-         [&](int each) {
-             if (each == 0) window.Resize({720, 480});
-         }},
-        {"a page written",
-         [&](int each) {
-             if (each == 2) downloaded->page->Patch(0, 0, {1, 2, {0, 0, 250, 255, 250, 0, 0, 255}});
-         }},
-        {"a new glyph",
-         [&](int each) {
-             if (each == 2) label.SetText("abЖ");
-         }},
-        {"a page gone",
-         [&](int each) {
-             if (each == 2) avatar.Destroy(), downloaded.reset();
-         }},
-    };
-
     run->Wait(1);
     // Until the window is on the screen, what is copied to it may be lost.
     for (int tries = 0; tries < 100 && !AreAlike(Shown(), run->GetEngine().Screenshot()); ++tries) run->Frame();
+
+    // Each step goes on for a few frames, drawn where they differ, and is then compared: what one frame leaves wrong
+    // the next ones may not mend.
     int partFrames = 0;
-    for (const auto& [name, act] : steps) {
+    const auto step = [&](const char* name, const std::function<void(int)>& act) {
         for (int each = 0; each < 6; ++each) {
             move();
             act(each);
@@ -195,8 +185,23 @@ TEST_F(WindowPicture, ShowsWhatDrawingInPartDrawsAsTheWholePicture) {
         // What the window shows is read before the whole picture is drawn, which then shows it all.
         const platform::Bitmap shown = Shown();
         EXPECT_TRUE(AreAlike(shown, run->GetEngine().Screenshot())) << "after " << name;
-    }
-    EXPECT_GT(partFrames, 30) << "most frames are drawn in part";
+    };
+    // In the middle of a step.
+    const auto once = [](const std::function<void()>& change) {
+        return [change](int each) {
+            if (each == 2) change();
+        };
+    };
+    step("moving", [](int) {});
+    step("fading", [&](int each) { group.alpha = 0.5F + 0.4F * std::cos(each * 0.9F); });
+    step("opening and closing", [&](int each) { panel.SetActive(each % 2 == 1); });
+    step("scrolling", [&](int each) { rows.SetLocalPosition({0, 37.3F * each}); });
+    step("a resize", once([&] { window.Resize({720, 480}); }));
+    step("a resize from outside", once([] { ResizeFromOutside({680, 440}); }));
+    step("a page written", once([&] { downloaded->page->Patch(0, 0, {1, 2, {0, 0, 250, 255, 250, 0, 0, 255}}); }));
+    step("a new glyph", once([&] { label.SetText("abЖ"); }));
+    step("a page gone", once([&] { avatar.Destroy(), downloaded.reset(); }));
+    EXPECT_GT(partFrames, 40) << "most frames draw in part, or nothing";
     EXPECT_THAT(run->TakeExceptions(), testing::IsEmpty());
 }
 
