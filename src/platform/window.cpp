@@ -178,10 +178,6 @@ public:
         }
         Measure();
         if (!options.offscreen && !_copier) KeepPicture();
-        if (!options.offscreen) {
-            log::Info(_copier ? "The window keeps its picture in the back buffer, and shows what changes by copying it"
-                              : "The window keeps its picture in a texture, and shows it whole");
-        }
     }
 
     PixelSize Size() const override { return _metrics.pixels; }
@@ -276,6 +272,8 @@ public:
         const PixelRect whole{0, 0, width, height};
         Present({&whole, 1});
     }
+
+    bool ShowsByCopying() const override { return _copier.has_value(); }
 
     void Present(std::span<const PixelRect> changed) override {
         if (_isOffscreen) {

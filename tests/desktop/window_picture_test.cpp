@@ -25,8 +25,6 @@
 namespace orvenda {
 namespace {
 
-constexpr const char* kCopies = "The window keeps its picture in the back buffer, and shows what changes by copying it";
-
 Sprite Plain(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     return MakeSprite({1, 1, {red, green, blue, 255}});
 }
@@ -124,11 +122,10 @@ protected:
         } catch (const std::exception& error) {
             GTEST_SKIP() << "no window: " << error.what();
         }
-        run->Start();
-        const auto log = run->Log();
-        if (std::ranges::none_of(log, [](const log::Record& record) { return record.text == kCopies; })) {
+        if (!run->services.window->ShowsByCopying()) {
             GTEST_SKIP() << "this display's OpenGL does not copy parts of the back buffer to the window";
         }
+        run->Start();
     }
 
     std::optional<XScreen> screen;
