@@ -372,7 +372,7 @@ TEST_F(Drawing, APageWrittenOrGivenBackIsDrawnAgainWhereItShows) {
         const char* change;
         std::function<void(Page&)> make;
     };
-    std::vector<Sprite> shown;  // Kept to the end, as each page must outlive the pictures that drew it.
+    std::vector<Sprite> shown;  // Kept to the end, so that no page goes meanwhile.
     run.Wait(1);                // Until the art has settled.
     for (const auto& [change, make] : std::vector<Case>{
              {"patched",
