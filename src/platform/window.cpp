@@ -273,6 +273,8 @@ public:
         Present({&whole, 1});
     }
 
+    bool ShowsByCopying() const override { return _copier.has_value(); }
+
     void Present(std::span<const PixelRect> changed) override {
         if (_isOffscreen) {
             SDL_RenderFlush(_renderer.get());

@@ -102,6 +102,8 @@ public:
     virtual void Present() = 0;
     /// Shows the picture where it has changed since it was last shown; no more, where the platform allows.
     virtual void Present(std::span<const PixelRect> changed) = 0;
+    /// Whether the picture is kept in the back buffer, and only what has changed is copied from there to the screen.
+    virtual bool ShowsByCopying() const { return false; }
 };
 
 struct WindowOptions {

@@ -134,6 +134,19 @@ protected:
         return colours;
     }
 
+    /// Whether what the window keeps is what drawing the whole picture gives. Drawing it whole, this starts the next
+    /// frame afresh.
+    testing::AssertionResult KeepsTheWholePicture() {
+        const platform::Bitmap kept = run.services.window->ReadPixels();
+        const platform::Bitmap whole = run.GetEngine().Screenshot();
+        if (kept.pixels.size() != whole.pixels.size()) return testing::AssertionFailure() << "of another size";
+        const auto differs = std::ranges::mismatch(kept.pixels, whole.pixels).in1;
+        if (differs == kept.pixels.end()) return testing::AssertionSuccess();
+        const auto pixel = (differs - kept.pixels.begin()) / 4;
+        return testing::AssertionFailure()
+               << "differs first at (" << pixel % kept.width << ", " << pixel / kept.width << ")";
+    }
+
     driver::Run run{{.size = {480, 270}, .isSeen = true}};
 };
 
@@ -261,6 +274,12 @@ TEST_F(Drawing, DrawingInPartLeavesAsItWasOnlyWhatACoverHides) {
     run.Wait(1);  // Pages filled meanwhile have the window drawn whole.
     for (const auto& [kind, make] : std::vector<Case>{
              {"plain", [&](Node& stage) { cover(stage, {.sprite = plate}); }},
+             // Its left and top edges lie past a pixel's centre, its right and bottom short of one: the pixels there
+             // are not its own.
+             {"with its edges between pixels",
+              [&](Node& stage) {
+                  cover(stage, {.sprite = plate}).sizeDelta = {602.4F, 402.4F};
+              }},
              {"faded", [&](Node& stage) { cover(stage, {.sprite = plate, .color = kWhite.WithAlpha(0.6F)}); }},
              {"adding light", [&](Node& stage) { cover(stage, {.sprite = plate, .additive = true}); }},
              {"turned", [&](Node& stage) { cover(stage, {.sprite = plate}).rotation = 30; }},
@@ -300,6 +319,83 @@ TEST_F(Drawing, DrawingInPartLeavesAsItWasOnlyWhatACoverHides) {
         }
         EXPECT_GT(partFrames, 12) << kind;
         stage.Destroy();
+    }
+}
+
+/// What changes wholly under an opaque cover is not drawn again, and what changes partly under one only beside it.
+TEST_F(Drawing, DrawingInPartLeavesOutWhatACoverHides) {
+    Node& root = Scenes::Current().Survivors();
+    root.AddChild("Backdrop", place::Fill()).Add<Image>({.sprite = Plain(10, 90)});
+    platform::Bitmap opaque{32, 32};
+    opaque.pixels.assign(4 * 32 * 32, 255);
+    struct Case {
+        const char* kind;
+        Sprite sprite;
+    };
+    const Sprite green = Plain(0, 200);
+    const std::vector<Case> cases{{"plain colour", nullptr},
+                                  {"a picture", Plain(200, 30)},
+                                  {"a picture on a shared page", MakeSprites({&opaque, 1})[0]}};
+    run.Wait(1);  // Pages filled meanwhile have the window drawn whole.
+    for (const auto& [kind, sprite] : cases) {
+        Node& stage = root.AddChild("Stage", place::Fill());
+        Image& mover = AddImage(stage, {}, {.sprite = green});
+        Image& cover = AddImage(stage, {}, {.sprite = sprite});
+        cover.GetNode().sizeDelta = {800, 600};
+        // The share of the window drawn as the mover goes from one place to another, with the cover faded or not.
+        const auto drawn = [&](Vec2 from, Vec2 to, float alpha) {
+            cover.color.a = alpha;
+            mover.GetNode().SetLocalPosition(from);
+            run.Frame();
+            run.GetEngine().Render();
+            mover.GetNode().SetLocalPosition(to);
+            run.Frame();
+            run.GetEngine().Render();
+            const float share = run.GetEngine().DrawnShare();
+            EXPECT_TRUE(KeepsTheWholePicture()) << kind;
+            return share;
+        };
+        EXPECT_GT(drawn({-100, 0}, {100, 0}, 0.99F), 0) << kind;
+        EXPECT_EQ(drawn({-100, 0}, {100, 0}, 1), 0) << kind << ": wholly under it";
+        const float beside = drawn({-400, 0}, {-380, 0}, 0.99F);
+        EXPECT_LT(drawn({-400, 0}, {-380, 0}, 1), beside * 0.6F) << kind << ": half under it";
+        stage.Destroy();
+    }
+}
+
+/// A page written or given back changes what the polygons that use it show, though they stay as they were.
+TEST_F(Drawing, APageWrittenOrGivenBackIsDrawnAgainWhereItShows) {
+    Node& root = Scenes::Current().Survivors();
+    root.AddChild("Backdrop", place::Fill()).Add<Image>({.sprite = Plain(10, 90)});
+    AddImage(root, {-600, 0}, {.sprite = Plain(40, 40)});
+    struct Case {
+        const char* change;
+        std::function<void(Page&)> make;
+    };
+    std::vector<Sprite> shown;  // Kept to the end, so that no page goes meanwhile.
+    run.Wait(1);                // Until the art has settled.
+    for (const auto& [change, make] : std::vector<Case>{
+             {"patched",
+              [](Page& page) {
+                  page.Patch(1, 0, {1, 2, {0, 220, 0, 255, 0, 220, 0, 255}});
+              }},
+             {"uploaded anew",
+              [](Page& page) {
+                  page.Upload({1, 1, {0, 220, 0, 255}});
+              }},
+             {"given back", [](Page& page) { page.Release(); }},
+         }) {
+        const Sprite& sprite = shown.emplace_back(MakeSprite({2, 2, std::vector<std::uint8_t>(16, 200)}));
+        Node& node = AddImage(root, {}, {.sprite = sprite}).GetNode();
+        run.Frame();
+        run.GetEngine().Render();
+        run.Frame();
+        ASSERT_FALSE(run.GetEngine().Render()) << change << ": still";
+        make(*sprite->page);
+        run.Frame();
+        run.GetEngine().Render();
+        EXPECT_TRUE(KeepsTheWholePicture()) << change;
+        node.Destroy();
     }
 }
 

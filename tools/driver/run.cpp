@@ -41,7 +41,7 @@ Run::Run(const RunOptions& options)
       }) {
     log::EchoToStderr(std::getenv("ORVENDA_LOG") != nullptr);
     if (options.isSeen) {
-        services.window = platform::OpenWindow({.size = options.size, .offscreen = true});
+        services.window = platform::OpenWindow({.size = options.size, .offscreen = !options.isOnDisplay});
     } else {
         services.window->Resize(options.size);
     }

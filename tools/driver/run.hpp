@@ -22,7 +22,9 @@ namespace orvenda::driver {
 
 struct RunOptions {
     platform::PixelSize size{1920, 1080};
-    bool isSeen = false;  ///< Draws through the real renderer, without a display. Otherwise no pixel is touched.
+    /// Draws through the real renderer, offscreen unless `isOnDisplay`. Otherwise no pixel is touched.
+    bool isSeen = false;
+    bool isOnDisplay = false;  ///< With `isSeen`, draws in a real window on the display that DISPLAY names.
     bool isDevelopmentBuild = false;
     std::uint32_t seed = 1;
     /// After each frame, reports as an exception every picture in sight whose page is not on its texture, and every
