@@ -22,7 +22,8 @@ namespace orvenda::driver {
 
 struct RunOptions {
     platform::PixelSize size{1920, 1080};
-    bool isSeen = false;  ///< Draws through the real renderer, without a display. Otherwise no pixel is touched.
+    bool isSeen = false;    ///< Draws through the real renderer, without a display. Otherwise no pixel is touched.
+    bool readsArt = false;  ///< Decodes the art's pixels for the fake window too, as a run that is seen does.
     bool isDevelopmentBuild = false;
     std::uint32_t seed = 1;
     /// After each frame, reports as an exception every picture in sight whose page is not on its texture, and every
@@ -66,6 +67,7 @@ public:
 
 private:
     void CheckArtInSight();
+    bool LoadsPictures() const { return _options.isSeen || _options.readsArt; }
 
     RunOptions _options;
     mutable std::mutex _logMutex;
