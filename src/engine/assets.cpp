@@ -49,7 +49,7 @@ platform::Bitmap DecodePage(const std::string& path) {
 }
 
 /// One page of an atlas, on its way from the disk to its texture, and back. A run that reads no pixels only goes
-/// through the motions, a frame late as the real thing would be.
+/// through the motions, a frame late as the real thing would be, with textures of the page's size left blank.
 class AtlasPage {
 public:
     AtlasPage(std::string pathStem, Vec2 size, bool readsPixels)
@@ -77,21 +77,40 @@ public:
     /// Waits for the decoding, if need be. Throws when it has failed.
     void Upload() {
         _density = _comingDensity;
-        if (std::exchange(_pretends, false)) return;
-        _page->Upload(_pixels.get());
+        _page->Upload(std::exchange(_pretends, false) ? Blank() : _pixels.get());
     }
 
     /// The same for a page that nothing shows yet. Making the texture can take as long as the decoding, so it is done
     /// meanwhile.
     void UploadFirst() {
         _density = _comingDensity;
+        const platform::Bitmap blank = Blank();
+        _page->Upload(blank);
         if (std::exchange(_pretends, false)) return;
-        const int width = static_cast<int>(_size.x) / _density->shrinkFactor;
-        const int height = static_cast<int>(_size.y) / _density->shrinkFactor;
-        _page->Upload({width, height});
         const platform::Bitmap pixels = _pixels.get();
-        if (pixels.width != width || pixels.height != height) throw std::runtime_error{"damaged asset: " + _pathStem};
+        if (pixels.width != blank.width || pixels.height != blank.height) {
+            throw std::runtime_error{"damaged asset: " + _pathStem};
+        }
         _page->Patch(0, 0, pixels);
+    }
+
+    bool HasTexture() const { return _page->GetTexture() != nullptr; }
+
+    /// Begins reading the page again, for `Reload`, unless pixels are on their way already.
+    void BeginReloading() {
+        if (!IsDecoding() && _density) BeginDecoding(*_density);
+    }
+
+    /// Puts the page on a new texture, with the pixels that are on their way. Waits for them, and throws, leaving the
+    /// page without its texture, when they have failed.
+    void Reload() {
+        if (!IsDecoding()) return;
+        try {
+            Upload();
+        } catch (const std::runtime_error&) {
+            _page->Release();
+            throw;
+        }
     }
 
     /// Gives back the texture, and the pixels of a decoding that is no longer wanted once it is done.
@@ -106,6 +125,11 @@ public:
     }
 
 private:
+    /// The page's size at its density, without pixels.
+    platform::Bitmap Blank() const {
+        return {static_cast<int>(_size.x) / _density->shrinkFactor, static_cast<int>(_size.y) / _density->shrinkFactor};
+    }
+
     std::string _pathStem;
     Vec2 _size;
     bool _readsPixels;
@@ -211,6 +235,24 @@ public:
         GiveBackUnwanted();
         UploadDecoded();
         StartDecoders();
+    }
+
+    /// As many pages are read at once as there are decoders, so that their pixels do not pile up.
+    void ReloadAll() {
+        std::vector<AtlasPage*> lost;
+        for (Atlas& atlas : _atlases) {
+            for (AtlasPage& page : atlas.pages) {
+                if (page.HasTexture()) lost.push_back(&page);
+            }
+        }
+        for (size_t next = 0, done = 0; done < lost.size(); ++done) {
+            for (; next < lost.size() && next < done + kMaxDecoders; ++next) lost[next]->BeginReloading();
+            try {
+                lost[done]->Reload();
+            } catch (const std::runtime_error& failure) {
+                log::Error(failure.what());
+            }
+        }
     }
 
     void FinishComing() {
@@ -381,6 +423,10 @@ void KeepArtInUse() {
 
 void Update(float pixelsPerUnit) {
     PerRun<ArtLibrary>().Update(pixelsPerUnit);
+}
+
+void ReloadArt() {
+    if (ArtLibrary::living) ArtLibrary::living->ReloadAll();
 }
 
 void FinishComingArt() {

@@ -41,6 +41,10 @@ int ArtWaits();
 /// true for every other page.
 bool IsShowable(const Page* page);
 
+/// Puts each page that is on a texture on a new one, read again from its file, waiting for it; for a window that has
+/// lost its textures.
+void ReloadArt();
+
 /// Called by the engine every frame: uploads what has been decoded, and, in the background, swaps the loaded pages for
 /// those of the density that suits `pixelsPerUnit`. Allocates nothing when there is nothing to do.
 void Update(float pixelsPerUnit);

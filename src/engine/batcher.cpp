@@ -86,7 +86,7 @@ bool HaveSameBytes(const std::vector<T>& a, const std::vector<T>& b) {
 }  // namespace
 
 Batcher::Batcher() {
-    _white.Upload({.width = 1, .height = 1, .pixels = {255, 255, 255, 255}});
+    _white.UploadKept({.width = 1, .height = 1, .pixels = {255, 255, 255, 255}});
 }
 
 void Batcher::Begin() {

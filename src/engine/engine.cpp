@@ -14,6 +14,8 @@
 #include "engine/run_state.hpp"
 #include "engine/scenes.hpp"
 #include "engine/signal.hpp"
+#include "engine/sprite.hpp"
+#include "engine/text/glyph_atlas.hpp"
 #include "engine/tweens.hpp"
 #include "platform/services.hpp"
 
@@ -21,6 +23,13 @@ namespace orvenda {
 namespace {
 
 Engine* current = nullptr;
+
+/// Puts every page that was on a texture on a new one, with its pixels, as the window has lost them all.
+void ReloadPages() {
+    assets::ReloadArt();
+    PerRun<text::GlyphAtlas>().Redraw();
+    Page::ReloadKept();
+}
 
 }  // namespace
 
@@ -30,7 +39,6 @@ struct Engine::State {
 
     void FitWindow() {
         const platform::PixelSize size = services.window->Size();
-        if (std::exchange(windowSize, size) != size) renderer->Invalidate();
         Camera::Fit({size.width, size.height});
     }
 
@@ -49,7 +57,7 @@ struct Engine::State {
     void Take(platform::WindowEvent event) {
         using enum platform::WindowEvent;
         if (event == Quit) wantsToQuit = true;
-        if (event == Exposed || event == Resumed) renderer->Invalidate();
+        if (event == TexturesLost) ReloadPages();
         if (event == Paused || event == Resumed) {
             isPaused = event == Paused;
             lifecycle.Pause(isPaused);
@@ -72,7 +80,6 @@ struct Engine::State {
     Scenes scenes;
     std::unique_ptr<Renderer> renderer;
     std::vector<platform::Input> inputs;
-    platform::PixelSize windowSize;
     std::int64_t fixedSteps = 0;
     bool isPaused = false;
     bool wantsToQuit = false;

@@ -22,7 +22,7 @@ void PaintBars(Painter& painter) {
 bool Renderer::Render(const Node& stage) {
     Batch(stage);
     // A page rewritten changes what its polygons show, which the comparison cannot see.
-    if (!_isShown || _shownRevision != Page::Revision() || !_batcher.HasSameSize()) {
+    if (!_window.HoldsLastPicture() || _shownRevision != Page::Revision()) {
         DrawWhole();
         _window.Present();
         return true;
@@ -54,7 +54,6 @@ platform::Bitmap Renderer::Screenshot(const Node& stage) {
 
 void Renderer::DrawWhole() {
     _batcher.Draw(_window);
-    _isShown = true;
     _shownRevision = Page::Revision();
     _drawnShare = 1;
 }

@@ -8,7 +8,8 @@ namespace orvenda {
 
 /// Turns the stage into draw calls. The picture is batched anew every frame, so that no change has to be announced;
 /// what is spared is drawing what has not changed. The window keeps the last picture, and a frame draws again only the
-/// areas where the new one differs, or nothing when they are the same.
+/// areas where the new one differs, or nothing when they are the same; the whole, when the window says that it no
+/// longer holds the last.
 class Renderer {
 public:
     explicit Renderer(platform::Window& window) : _window(window) {}
@@ -17,8 +18,6 @@ public:
     bool Render(const Node& stage);
     /// Draws the whole picture, and reads it.
     platform::Bitmap Screenshot(const Node& stage);
-    /// Has the next picture drawn whole, as the window has lost the last.
-    void Invalidate() { _isShown = false; }
     int DrawCalls() const { return _batcher.DrawCalls(); }
     /// The share of the window that the last frame drew, from 0 to 1.
     float DrawnShare() const { return _drawnShare; }
@@ -32,7 +31,6 @@ private:
     Batcher _batcher;
     Painter _painter{_batcher};
     Damage _damage;
-    bool _isShown = false;
     unsigned _shownRevision = 0;
     float _drawnShare = 0;
 };

@@ -1,6 +1,9 @@
 #include "engine/sprite.hpp"
 
 #include <algorithm>
+#include <future>
+#include <string>
+#include <unordered_map>
 
 #include "engine/engine.hpp"
 #include "platform/bitmap.hpp"
@@ -16,6 +19,45 @@ constexpr int kFrame = 1;  // Clear pixels all round, so that no picture bleeds 
 constexpr size_t kPixelBytes = 4;
 
 unsigned revision = 0;
+
+/// Pixels put on a page at (x, y).
+struct Piece {
+    int x = 0, y = 0;
+    platform::Bitmap pixels;
+};
+
+/// What a page that keeps its pixels is drawn from, packed as PNG, so that it can be put on a texture again when the
+/// window has lost its textures.
+struct Kept {
+    int width = 0, height = 0;
+    std::vector<std::pair<int, int>> places;  ///< Of each piece.
+    std::future<std::vector<std::string>> packing;
+    std::vector<std::string> packed;
+};
+
+/// The pages that keep their pixels. A page leaves it as it goes, so that it holds nothing of a run that has ended; it
+/// is never destroyed, as pages might outlive it otherwise.
+std::unordered_map<Page*, Kept>& KeptPages() {
+    static auto* const pages = new std::unordered_map<Page*, Kept>;
+    return *pages;
+}
+
+/// Packing a large picture takes milliseconds, so it is done on another thread.
+void Keep(Page& page, int width, int height, std::vector<Piece> pieces) {
+    std::erase_if(pieces, [](const Piece& piece) {
+        return piece.pixels.pixels.empty() ||
+               piece.pixels.pixels.size() !=
+                   kPixelBytes * piece.pixels.width * static_cast<size_t>(piece.pixels.height);
+    });
+    Kept& kept = KeptPages()[&page];
+    kept = {.width = width, .height = height};
+    for (const Piece& piece : pieces) kept.places.emplace_back(piece.x, piece.y);
+    kept.packing = std::async(std::launch::async, [pieces = std::move(pieces)] {
+        std::vector<std::string> packed;
+        for (const Piece& piece : pieces) packed.push_back(platform::EncodePng(piece.pixels));
+        return packed;
+    });
+}
 
 platform::Bitmap Framed(const platform::Bitmap& picture) {
     platform::Bitmap framed{picture.width + 2 * kFrame, picture.height + 2 * kFrame};
@@ -68,11 +110,19 @@ Sheet LayOut(std::span<const platform::Bitmap> pictures) {
 }  // namespace
 
 Page::Page() = default;
-Page::~Page() = default;
+
+Page::~Page() {
+    KeptPages().erase(this);
+}
 
 void Page::Upload(const platform::Bitmap& pixels) {
     _texture = Platform().window->CreateTexture(pixels);
     ++revision;
+}
+
+void Page::UploadKept(const platform::Bitmap& pixels) {
+    Upload(pixels);
+    Keep(*this, pixels.width, pixels.height, {{0, 0, pixels}});
 }
 
 void Page::Patch(int x, int y, const platform::Bitmap& patch) {
@@ -90,9 +140,21 @@ unsigned Page::Revision() {
     return revision;
 }
 
+void Page::ReloadKept() {
+    for (auto& [page, kept] : KeptPages()) {
+        if (!page->GetTexture()) continue;
+        if (kept.packing.valid()) kept.packed = kept.packing.get();
+        page->Upload({kept.width, kept.height});
+        for (size_t i = 0; i < kept.packed.size() && i < kept.places.size(); ++i) {
+            const auto pixels = platform::DecodePicture(kept.packed[i], std::max(kept.width, kept.height));
+            if (pixels) page->Patch(kept.places[i].first, kept.places[i].second, *pixels);
+        }
+    }
+}
+
 Sprite MakeSprite(const platform::Bitmap& pixels) {
     const auto page = std::make_shared<Page>();
-    page->Upload(pixels);
+    page->UploadKept(pixels);
     const Rect whole{{0, 0}, {1, 1}};
     return std::make_shared<const Picture>(Picture{
         .page = page, .uv = whole, .size = {pixels.width, pixels.height}, .opaque = IsOpaque(pixels) ? whole : Rect{}});
@@ -104,9 +166,10 @@ std::vector<Sprite> MakeSprites(std::span<const platform::Bitmap> pictures) {
     if (!sheet.places.empty()) page->Upload({sheet.width, sheet.height});
 
     std::vector<Sprite> sprites(pictures.size());
+    std::vector<Piece> pieces;
     for (const auto& [index, x, y] : sheet.places) {
         const platform::Bitmap& picture = pictures[index];
-        page->Patch(x, y, Framed(picture));
+        page->Patch(x, y, pieces.emplace_back(Piece{x, y, Framed(picture)}).pixels);
         const Vec2 corner{x + kFrame, y + kFrame}, size{picture.width, picture.height};
         const Vec2 pixel{1.0 / sheet.width, 1.0 / sheet.height};
         const Rect uv{corner * pixel, (corner + size) * pixel};
@@ -116,6 +179,7 @@ std::vector<Sprite> MakeSprites(std::span<const platform::Bitmap> pictures) {
         sprites[index] = std::make_shared<const Picture>(
             Picture{.page = page, .uv = uv, .size = size, .opaque = isOpaque ? opaque : Rect{}});
     }
+    if (!pieces.empty()) Keep(*page, sheet.width, sheet.height, std::move(pieces));
     for (size_t i = 0; i < pictures.size(); ++i) {
         if (!sprites[i]) sprites[i] = MakeSprite(pictures[i]);
     }

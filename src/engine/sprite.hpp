@@ -21,6 +21,8 @@ public:
 
     /// Replaces all pixels, at any size.
     void Upload(const platform::Bitmap& pixels);
+    /// The same, and keeps a packed copy of them, from which `ReloadKept` puts them back.
+    void UploadKept(const platform::Bitmap& pixels);
     /// Replaces the pixels under `patch`, whose top left corner goes to (x, y).
     void Patch(int x, int y, const platform::Bitmap& patch);
     /// Gives the texture back; the page draws nothing until its next upload.
@@ -29,6 +31,9 @@ public:
 
     /// Grows with every change to any page, a release included, which makes the frame be drawn again.
     static unsigned Revision();
+    /// Puts each page that keeps its pixels, and was on a texture, on a new one with them, as the window has lost its
+    /// textures. The pages of `MakeSprite` and `MakeSprites` keep theirs.
+    static void ReloadKept();
 
 private:
     std::unique_ptr<platform::Texture> _texture;

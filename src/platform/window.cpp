@@ -157,6 +157,36 @@ private:
     unsigned long _drawable;
 };
 
+/// Whether the picture that the window keeps is gone with the event.
+bool LosesPicture(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_RESTORED: return true;
+                default: return false;
+            }
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+        case SDL_APP_DIDENTERFOREGROUND: return true;
+        default: return false;
+    }
+}
+
+/// Whether an event that loses the picture waits in the queue, so that no frame is drawn in part before it is taken.
+bool IsLossWaiting() {
+    constexpr int kMostLooked = 16;
+    std::array<SDL_Event, kMostLooked> waiting{};
+    const int count = SDL_PeepEvents(waiting.data(), kMostLooked, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    if (std::any_of(waiting.begin(), waiting.begin() + std::clamp(count, 0, kMostLooked), LosesPicture)) return true;
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET) > 0 ||
+           SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_APP_DIDENTERFOREGROUND, SDL_APP_DIDENTERFOREGROUND) > 0;
+}
+
 class SdlWindow final : public Window {
 public:
     explicit SdlWindow(const WindowOptions& options)
@@ -203,6 +233,9 @@ public:
     void PollInput(std::vector<Input>& inputs) override {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             if (event.type == SDL_WINDOWEVENT) Measure();
+            // The device's textures are gone, the one drawn on among them.
+            if (event.type == SDL_RENDER_DEVICE_RESET && _picture) MakePicture(_metrics.pixels);
+            if (LosesPicture(event)) _holdsPicture = false;
             std::optional<Input> input = TranslateEvent(event, _metrics);
             if (input && IsNews(*input)) inputs.push_back(std::move(*input));
         }
@@ -220,7 +253,15 @@ public:
         return std::make_unique<SdlTexture>(_renderer.get(), pixels);
     }
 
+    bool HoldsLastPicture() override {
+        SDL_PumpEvents();  // A new size is known once the window system's news is pumped, before its event is taken.
+        Measure();
+        if (_holdsPicture && IsLossWaiting()) _holdsPicture = false;
+        return _holdsPicture;
+    }
+
     void Clear() override {
+        _holdsPicture = true;
         SDL_RenderSetClipRect(_renderer.get(), nullptr);
         SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(_renderer.get());
@@ -308,6 +349,7 @@ private:
                        SDL_DestroyTexture, "a surface to draw on");
         SDL_SetTextureBlendMode(_picture.get(), SDL_BLENDMODE_NONE);
         SDL_SetRenderTarget(_renderer.get(), _picture.get());
+        _holdsPicture = false;
     }
 
     void Measure() {
@@ -326,6 +368,7 @@ private:
         // A new size loses the picture, which is then drawn whole. The back buffer takes the new size only when it is
         // swapped, and until then must not be copied from in the new size.
         if (pixels == before) return;
+        _holdsPicture = false;
         if (_picture) {
             KeepPicture();
         } else if (_copier) {
@@ -362,6 +405,7 @@ private:
     bool _isOffscreen = false;
     WindowMetrics _metrics;
     bool _isPaused = false;
+    bool _holdsPicture = false;  ///< What is drawn on holds the last picture drawn.
     bool _hasReportedFailure = false;
 };
 

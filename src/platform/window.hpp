@@ -63,7 +63,9 @@ struct TextInput {
     bool isComposing = false;  ///< An input method's unfinished text, which replaces the unfinished text before it.
 };
 
-enum class WindowEvent : std::uint8_t { Exposed, Paused, Resumed, Quit };
+/// `TexturesLost`: the graphics device has been reset, and every texture has lost its pixels; each must be made again
+/// before it is drawn.
+enum class WindowEvent : std::uint8_t { Paused, Resumed, Quit, TexturesLost };
 
 using Input = std::variant<PointerInput, WheelInput, KeyInput, TextInput, WindowEvent>;
 
@@ -84,8 +86,10 @@ public:
 
     virtual std::unique_ptr<Texture> CreateTexture(const Bitmap& pixels) = 0;
 
-    // The window keeps its picture from one frame to the next, so that a frame may draw only where it differs. A
-    // resize, or an `Exposed` event, loses it.
+    /// Whether the window still holds the last picture drawn, which it keeps from one frame to the next so that a frame
+    /// may draw only where it differs. A resize, being uncovered or restored, a change of size however it comes, and
+    /// a reset of the graphics lose it, until the next `Clear`.
+    virtual bool HoldsLastPicture() = 0;
 
     /// Begins a whole picture, all black.
     virtual void Clear() = 0;

@@ -36,8 +36,6 @@ std::optional<Key> TranslateKey(const SDL_Keysym& key) {
 
 std::optional<Input> TranslateWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowEvent::Exposed;
         case SDL_WINDOWEVENT_MINIMIZED: return WindowEvent::Paused;
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED: return WindowEvent::Resumed;
@@ -80,9 +78,7 @@ std::optional<Input> TranslateEvent(const SDL_Event& event, const WindowMetrics&
         case SDL_TEXTINPUT: return TextInput{.text = event.text.text};
         case SDL_TEXTEDITING: return TextInput{.text = event.edit.text, .isComposing = true};
         case SDL_WINDOWEVENT: return TranslateWindowEvent(event.window);
-        // The kept picture is gone with them, and must be drawn whole.
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: return WindowEvent::Exposed;
+        case SDL_RENDER_DEVICE_RESET: return WindowEvent::TexturesLost;
         case SDL_APP_WILLENTERBACKGROUND: return WindowEvent::Paused;
         case SDL_APP_DIDENTERFOREGROUND: return WindowEvent::Resumed;
         case SDL_QUIT: return WindowEvent::Quit;

@@ -61,6 +61,38 @@ TEST(RealWindow, DrawsTintedTrianglesWithoutADisplayAtAnySize) {
     EXPECT_THAT(PixelOf(picture, 399, 319), ElementsAre(0, 0, 0, 255));
 }
 
+TEST(RealWindow, HoldsItsPictureUntilTheNextClearAfterAResizeOrAnEventThatLosesIt) {
+    const auto window = OpenWindow({.size = {300, 300}, .offscreen = true});
+    std::vector<Input> inputs;
+    window->PollInput(inputs);
+    EXPECT_FALSE(window->HoldsLastPicture()) << "nothing is drawn yet";
+    const auto draw = [&] {
+        window->Clear();
+        window->Present();
+        return window->HoldsLastPicture();
+    };
+    EXPECT_TRUE(draw());
+    window->Resize({320, 300});
+    EXPECT_FALSE(window->HoldsLastPicture());
+
+    for (const SDL_Event& loss :
+         {SDL_Event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}},
+          SDL_Event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}},
+          SDL_Event{.type = SDL_RENDER_TARGETS_RESET}, SDL_Event{.type = SDL_RENDER_DEVICE_RESET}}) {
+        for (const bool isTaken : {false, true}) {
+            ASSERT_TRUE(draw());
+            SDL_Event pushed = loss;
+            SDL_PushEvent(&pushed);
+            inputs.clear();
+            if (isTaken) window->PollInput(inputs);
+            EXPECT_FALSE(window->HoldsLastPicture()) << loss.type << (isTaken ? ", taken" : ", waiting");
+            window->PollInput(inputs);
+        }
+    }
+    EXPECT_THAT(inputs, ElementsAre(testing::VariantWith<WindowEvent>(WindowEvent::TexturesLost)));
+    EXPECT_TRUE(draw()) << "on a new surface";
+}
+
 TEST(RealWindow, ResumesOnlyAfterAPause) {
     const auto window = OpenWindow({.size = {300, 300}, .offscreen = true});
     std::vector<Input> inputs;

@@ -54,12 +54,12 @@ void Run::Start() {
     _artFaults.clear();
     _artWaits = 0;
     _engine = std::make_unique<Engine>(services, EngineOptions{.assetFolder = ORVENDA_ASSETS_DIR,
-                                                               .loadsPictures = _options.isSeen,
+                                                               .loadsPictures = LoadsPictures(),
                                                                .isDevelopmentBuild = _options.isDevelopmentBuild,
                                                                .randomSeed = _options.seed,
                                                                .wallClock = wallClock});
-    if (_options.isSeen) LoadAllArt();
-    _isPreloaded = _options.isSeen;
+    if (LoadsPictures()) LoadAllArt();
+    _isPreloaded = LoadsPictures();
 }
 
 void Run::Stop() {
@@ -68,7 +68,7 @@ void Run::Stop() {
 
 void Run::Frame() {
     if (beforeFrame) beforeFrame(frameTime);
-    if (_options.isSeen && !onFrameTimed) assets::FinishComingArt();
+    if (LoadsPictures() && !onFrameTimed) assets::FinishComingArt();
     const auto start = std::chrono::steady_clock::now();
     _engine->Update(frameTime);
     _updateSeconds = std::chrono::duration<double>{std::chrono::steady_clock::now() - start}.count();

@@ -25,6 +25,7 @@ struct RunOptions {
     /// Draws through the real renderer, offscreen unless `isOnDisplay`. Otherwise no pixel is touched.
     bool isSeen = false;
     bool isOnDisplay = false;  ///< With `isSeen`, draws in a real window on the display that DISPLAY names.
+    bool readsArt = false;     ///< Decodes the art's pixels for the fake window too, as a run that is seen does.
     bool isDevelopmentBuild = false;
     std::uint32_t seed = 1;
     /// After each frame, reports as an exception every picture in sight whose page is not on its texture, and every
@@ -68,6 +69,7 @@ public:
 
 private:
     void CheckArtInSight();
+    bool LoadsPictures() const { return _options.isSeen || _options.readsArt; }
 
     RunOptions _options;
     mutable std::mutex _logMutex;

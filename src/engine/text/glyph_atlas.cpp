@@ -72,6 +72,26 @@ Coverage Grow(const Coverage& shape, float radius) {
     return grown;
 }
 
+/// The glyph's shape, grown by its outline.
+Coverage ShapeOf(const GlyphKey& key) {
+    const auto pixels = [](int steps) { return static_cast<float>(steps) / GlyphKey::kStepsPerPixel; };
+    const Coverage shape = key.face->Outlines().Rasterise(key.character, pixels(key.size), key.phase);
+    return key.outline > 0 && !shape.values.empty() ? Grow(shape, pixels(key.outline)) : shape;
+}
+
+/// The pixels that a glyph puts on its page: white, with its shape as their alpha, in clear borders.
+platform::Bitmap PatchOf(const Coverage& coverage) {
+    const int width = coverage.width + 2 * kBorder;
+    const int height = coverage.height + 2 * kBorder;
+    platform::Bitmap patch = ClearBitmap(width, height);
+    for (int y = 0; y < coverage.height; ++y) {
+        for (int x = 0; x < coverage.width; ++x) {
+            patch.pixels[4 * ((y + kBorder) * width + x + kBorder) + 3] = coverage.values[y * coverage.width + x];
+        }
+    }
+    return patch;
+}
+
 }  // namespace
 
 GlyphAtlas::GlyphAtlas() = default;
@@ -86,11 +106,17 @@ size_t GlyphAtlas::Hash::operator()(const GlyphKey& key) const {
 
 const Glyph& GlyphAtlas::Find(const GlyphKey& key) {
     const auto [entry, isNew] = _glyphs.try_emplace(key);
-    if (!isNew) return entry->second;
-    const auto pixels = [](int steps) { return static_cast<float>(steps) / GlyphKey::kStepsPerPixel; };
-    const Coverage shape = key.face->Outlines().Rasterise(key.character, pixels(key.size), key.phase);
-    if (!shape.values.empty()) entry->second = Store(key.outline > 0 ? Grow(shape, pixels(key.outline)) : shape);
-    return entry->second;
+    if (!isNew) return entry->second.glyph;
+    const Coverage shape = ShapeOf(key);
+    if (!shape.values.empty()) entry->second = Store(shape);
+    return entry->second.glyph;
+}
+
+void GlyphAtlas::Redraw() {
+    for (const std::unique_ptr<Page>& page : _pages) page->Upload({kPageSide, kPageSide});
+    for (const auto& [key, stored] : _glyphs) {
+        if (stored.page) stored.page->Patch(stored.x, stored.y, PatchOf(ShapeOf(key)));
+    }
 }
 
 int GlyphAtlas::Tidy() {
@@ -108,25 +134,23 @@ int GlyphAtlas::Tidy() {
     return _generation;
 }
 
-Glyph GlyphAtlas::Store(const Coverage& coverage) {
+GlyphAtlas::Stored GlyphAtlas::Store(const Coverage& coverage) {
     const int width = coverage.width + 2 * kBorder;
     const int height = coverage.height + 2 * kBorder;
     if (width > kPageSide || height > kPageSide) return {};
 
-    platform::Bitmap patch = ClearBitmap(width, height);
-    for (int y = 0; y < coverage.height; ++y) {
-        for (int x = 0; x < coverage.width; ++x) {
-            patch.pixels[4 * ((y + kBorder) * width + x + kBorder) + 3] = coverage.values[y * coverage.width + x];
-        }
-    }
     Shelf& shelf = ShelfFor(width, height);
-    shelf.page->Patch(shelf.used, shelf.top, patch);
-    const Vec2 corner{shelf.used + kGuard, shelf.top + kGuard};
+    const int x = shelf.used, y = shelf.top;
+    shelf.page->Patch(x, y, PatchOf(coverage));
     shelf.used += width;
 
+    const Vec2 corner{x + kGuard, y + kGuard};
     const Vec2 size{width - 2 * kGuard, height - 2 * kGuard};
     const Vec2 bottomLeft{coverage.left - kMargin, coverage.top - coverage.height - kMargin};
-    return {shelf.page, {bottomLeft, bottomLeft + size}, {corner / kPageSide, (corner + size) / kPageSide}};
+    return {.glyph = {shelf.page, {bottomLeft, bottomLeft + size}, {corner / kPageSide, (corner + size) / kPageSide}},
+            .page = shelf.page,
+            .x = x,
+            .y = y};
 }
 
 GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(int width, int height) {

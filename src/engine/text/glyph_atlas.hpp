@@ -50,6 +50,9 @@ public:
     /// when no glyph has been batched yet. Returns a number that changes whenever the glyphs found so far are gone.
     int Tidy();
     int PageCount() const { return static_cast<int>(_pages.size()); }
+    /// Puts each page on a new texture and draws its glyphs again where they were, as the window has lost its
+    /// textures.
+    void Redraw();
 
 private:
     /// A row of glyphs of about one height.
@@ -62,11 +65,17 @@ private:
     struct Hash {
         size_t operator()(const GlyphKey& key) const;
     };
+    /// A glyph, and where its pixels lie.
+    struct Stored {
+        Glyph glyph;
+        Page* page = nullptr;
+        int x = 0, y = 0;
+    };
 
-    Glyph Store(const platform::Coverage& coverage);
+    Stored Store(const platform::Coverage& coverage);
     Shelf& ShelfFor(int width, int height);
 
-    std::unordered_map<GlyphKey, Glyph, Hash> _glyphs;
+    std::unordered_map<GlyphKey, Stored, Hash> _glyphs;
     std::vector<std::unique_ptr<Page>> _pages;
     std::vector<Shelf> _shelves;
     std::int64_t _frame = -1;
