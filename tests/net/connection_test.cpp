@@ -319,6 +319,8 @@ TEST_F(ServerConnection, NoSecretReachesTheLog) {
     Server().Say(R"({"event":"#setAuthToken","data":{"token":"SECRET-cut)");
     Manager().sendJoinGame("SECRET");
     SayInRoom(R"({"event":58,"password":"SECRET"})");
+    SayInRoom(R"({"event":61,"pass":"SECRET","userId":9})");
+    SayInRoom(R"({"event":12,"pass":true,"userId":9})");
     Manager().GetFriendsGamePassword(screens, {}, {});
     Answer("getFriendsGamePassword/", R"({"friendsGamePass":"SECRET"})");
     Manager().post_sendBuyChips("SECRET-receipt", "EUR", "1");
@@ -334,7 +336,8 @@ TEST_F(ServerConnection, NoSecretReachesTheLog) {
     Server().Drop("cannot reach " + Server().url);
     Settle();
 
-    EXPECT_THAT(Log(), AllOf(HasSubstr("friendsGamePass"), HasSubstr("refused"), HasSubstr("expired")));
+    EXPECT_THAT(Log(), AllOf(HasSubstr("friendsGamePass"), HasSubstr("refused"), HasSubstr("expired"),
+                             HasSubstr(R"("pass":true)")));
     EXPECT_THAT(Log(), Not(AnyOf(HasSubstr("SECRET"), HasSubstr(kJwt))));
 }
 
