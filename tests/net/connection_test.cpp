@@ -171,7 +171,7 @@ TEST_F(ServerConnection, ResumesAGameInOrderOnceTheConfigurationHasCome) {
     EXPECT_THAT(
         Heard(),
         ElementsAre("Continuing true", "Tournament 55", "onAllowPlay true big 0 true", "setUsers [1, 7, 3, 4] false",
-                    "setUserAvatar 7", "CardsForPlayer aF [1] false false", "setLastSessionInfo xy 3 9 [1, 3] [2, 4]",
+                    "setUserAvatar 7", "CardsForPlayer aF [1] false false 0", "setLastSessionInfo xy 3 9 [1, 3] [2, 4]",
                     "setLastSessionBazarInfo 3 2 4 0 -1", "onContinue", "Waiting false", "GiftSent 0 0 1"));
 }
 
