@@ -40,7 +40,11 @@ public:
     virtual bool Remove(std::string_view path) = 0;
 };
 
-/// Whether `path` stays inside the data folder: it has no NUL and no step that is empty, "." or "..".
+/// A file being written is first a draft of this name and a few letters, in the file's own folder.
+inline constexpr std::string_view kDraftPrefix = ".draft-";
+
+/// Whether `path` stays inside the data folder and is not one of its drafts: it has no NUL, no step that is empty, "."
+/// or "..", and none that begins with `kDraftPrefix`.
 bool IsDataPath(std::string_view path);
 
 /// Opens the data folder, and makes it when it is missing; removes the drafts of files whose writing a crash cut short.
