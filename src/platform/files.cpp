@@ -85,6 +85,11 @@ public:
         return IsDataPath(path) && fs::symlink_status(_root / path, ignored).type() != fs::file_type::not_found;
     }
 
+    bool IsLink(std::string_view path) const override {
+        std::error_code ignored;
+        return IsDataPath(path) && fs::is_symlink(fs::symlink_status(_root / path, ignored));
+    }
+
     std::optional<std::string> Read(std::string_view path) const override {
         return IsDataPath(path) ? ReadFile(_root / path) : std::nullopt;
     }

@@ -26,6 +26,8 @@ public:
 
     /// Whether anything stands at the path: a file, or a folder or link in the way of one.
     virtual bool Exists(std::string_view path) const = 0;
+    /// Whether a symbolic link stands at the path, which `Read` would follow wherever it leads.
+    virtual bool IsLink(std::string_view path) const = 0;
     /// Nothing when the file is missing or cannot be read.
     virtual std::optional<std::string> Read(std::string_view path) const = 0;
     /// Replaces the file in one step, so that a crash leaves the old bytes or the new, and makes missing folders.
