@@ -78,6 +78,15 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart) {
     EXPECT_EQ(platform::ReadFile(binary + "/device_id"), "\x7f\x01id\n");
 }
 
+TEST_F(Program, WritesWhyItCannotStartAfterTheLinesLoggedBefore) {
+    const std::string data = _folder / "data";
+    std::filesystem::create_directories(data);
+    std::ofstream{data + "/device_id"} << "\x01\n";
+    Process client = Start({"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=none"}, {"--data-dir", data});
+    EXPECT_EQ(client.Wait(), 1);
+    EXPECT_THAT(client.Output(), MatchesRegex("\\[info\\] No sound device[^\n]*\norvenda: device_id[^\n]*\n"));
+}
+
 TEST_F(Program, AnswersHelpWithoutADisplay) {
     Process client = Start({}, {"--help"});
     EXPECT_EQ(client.Wait(), 0);
