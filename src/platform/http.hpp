@@ -22,7 +22,7 @@ struct HttpRequest {
     std::string url;  ///< Absolute; anything but http and https fails.
     std::vector<HttpHeader> headers;
     std::string body;
-    std::chrono::milliseconds timeout{};  ///< For the whole transfer; zero leaves it to the client.
+    std::chrono::milliseconds timeout{};  ///< For the whole transfer; zero leaves it to the client's own limit.
 };
 
 struct HttpResponse {
