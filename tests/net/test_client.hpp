@@ -93,6 +93,11 @@ public:
         for (int frame = 0; frame < 6; ++frame) engine->Update(0.01F);
     }
 
+    /// Lets that much time go by, in frames of a tenth of a second.
+    void Pass(double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 10 + 0.5); ++frame) engine->Update(0.1F);
+    }
+
     /// What the screens have been told since the last call.
     Lines Heard() {
         Settle();
