@@ -46,6 +46,8 @@ public:
             _response.error = "The request was redirected";
         }
         if (!_response.error.empty()) _response.body.clear();
+        // A reply cut off, however far it came, is no answer: only a redirect has its status kept.
+        if (result != CURLE_OK) _response.status = 0;
         _onDone(std::move(_response));
     }
 

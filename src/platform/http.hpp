@@ -26,7 +26,7 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    long status = 0;  ///< 0 when no answer arrived.
+    long status = 0;  ///< 0 when no whole answer arrived.
     std::string body;
     std::string error;  ///< Why the transfer failed, if it did. A status of 400 or above is not such a failure.
 

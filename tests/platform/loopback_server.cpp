@@ -94,12 +94,11 @@ void Peer::Respond(const std::string& statusAndHeaders, const std::string& body)
 }
 
 void Peer::Trickle(const std::string& statusAndHeaders, const std::string& body, std::chrono::milliseconds pause) {
-    const std::string reply = "HTTP/1.1 " + statusAndHeaders +
-                              "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
-                              body;
-    for (const char byte : reply) {
-        Write(std::string{byte});
+    Write("HTTP/1.1 " + statusAndHeaders + "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
+          "\r\n\r\n");
+    for (const char byte : body) {
         std::this_thread::sleep_for(pause);
+        Write(std::string{byte});
     }
 }
 

@@ -43,7 +43,7 @@ public:
     /// An HTTP request, with its body.
     std::string ReadRequest();
     void Respond(const std::string& statusAndHeaders, const std::string& body = "");
-    /// The same, a byte after each `pause`, until the client hangs up.
+    /// The same, but the body a byte after each `pause`, until the client hangs up.
     void Trickle(const std::string& statusAndHeaders, const std::string& body, std::chrono::milliseconds pause);
     /// Answers a WebSocket's opening request, and gives it.
     std::string Upgrade();

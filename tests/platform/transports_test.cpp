@@ -200,7 +200,9 @@ TEST(ThreadedTransports, AReplyThatTricklesInEndsAtItsTimeOutOrTheClientsLimit) 
     };
     for (const auto& [request, options] : cases) {
         const auto start = steady_clock::now();
-        EXPECT_THAT(Fetch(request, options).error, HasSubstr("Timeout"));
+        const HttpResponse response = Fetch(request, options);
+        EXPECT_THAT(response.error, HasSubstr("Timeout"));
+        EXPECT_EQ(response.status, 0) << "the status line came, but not the reply";
         EXPECT_LT(steady_clock::now() - start, 5s);
     }
 }
