@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <mutex>
 #include <optional>
 
@@ -95,7 +96,7 @@ public:
 
     /// Lets that much time go by, in frames of a tenth of a second.
     void Pass(double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 10 + 0.5); ++frame) engine->Update(0.1F);
+        for (long frame = 0; frame < std::lround(seconds * 10); ++frame) engine->Update(0.1F);
     }
 
     /// What the screens have been told since the last call.
