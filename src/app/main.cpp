@@ -10,6 +10,7 @@
 #include "app/game.hpp"
 #include "app/settings_file.hpp"
 #include "engine/engine.hpp"
+#include "platform/log.hpp"
 
 namespace orvenda {
 namespace {
@@ -42,6 +43,7 @@ void Run(const CommandLine& flags) {
 }  // namespace orvenda
 
 int main(int argc, char** argv) try {
+    orvenda::log::FlushOnCrash();
     const orvenda::CommandLine flags = orvenda::ParseCommandLine({argv + 1, argv + argc}, ORVENDA_VERSION);
     if (flags.answer) {
         std::fputs(flags.answer->c_str(), stdout);
@@ -50,6 +52,7 @@ int main(int argc, char** argv) try {
     }
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
+    orvenda::log::Flush();  // What led to the failure comes before it.
     std::fprintf(stderr, "orvenda: %s\n", failure.what());
     return EXIT_FAILURE;
 }

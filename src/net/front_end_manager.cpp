@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "net/events/connection.hpp"
 #include "net/events/event_handlers.hpp"
 #include "net/lumbermill.hpp"
@@ -9,6 +11,15 @@
 #include "net/requests/rest.hpp"
 
 namespace orvenda {
+namespace {
+
+/// How long a session may take to be signed in again once the server has declined its socket. Past it the player is
+/// given the login screen, with the stored way of signing in kept.
+constexpr double kRestoringTime = 60;
+constexpr double kFirstRestoringPause = 1;
+constexpr double kLongestRestoringPause = 16;
+
+}  // namespace
 
 FrontEndManager::FrontEndManager() = default;
 FrontEndManager::~FrontEndManager() = default;
@@ -26,7 +37,12 @@ void FrontEndManager::OnQuit() {
 }
 
 void FrontEndManager::ConnectSocket() {
-    if (_restoring == Restoring::SigningIn) _restoring = Restoring::Connecting;
+    if (_restoring == Restoring::SigningIn) {
+        // The session is restored once the new token opens a socket; what the lobby and the table show stays theirs.
+        _restoring = Restoring::Connecting;
+        _restoringDeadline.Stop();
+        return OpenConnection({}, true);
+    }
     OpenConnection({}, true);
     onFirstLogin.Emit();
 }
@@ -55,7 +71,28 @@ void FrontEndManager::OnSocketDeclined(int status) {
     if (_restoring == Restoring::SigningIn) return;
     Lumbermill::LogError(fmt::format("The server declined the socket with {}: signing in again", status));
     _restoring = Restoring::SigningIn;
+    _restoringFailures = 0;
+    _restoringDeadline = StartRoutine(EndRestoringAfter(kRestoringTime));
     if (!SignInTheStoredWay()) EndSession();
+}
+
+void FrontEndManager::RetryRestoring() {
+    const double pause =
+        std::min(kFirstRestoringPause * (1 << std::min(_restoringFailures, 30)), kLongestRestoringPause);
+    ++_restoringFailures;
+    Lumbermill::LogError(fmt::format("Signing in again failed on the way: another attempt in {} s", pause));
+    _restoringRetry = StartRoutine(SignInAgainAfter(pause));
+}
+
+Routine FrontEndManager::SignInAgainAfter(double seconds) {
+    co_await Seconds{seconds};
+    if (_restoring == Restoring::SigningIn && !SignInTheStoredWay()) EndSession();
+}
+
+Routine FrontEndManager::EndRestoringAfter(double seconds) {
+    co_await Seconds{seconds};
+    Lumbermill::LogError("The session could not be restored in time");
+    EndSession();
 }
 
 void FrontEndManager::OnSignInFailed() {
@@ -64,6 +101,7 @@ void FrontEndManager::OnSignInFailed() {
 
 void FrontEndManager::EndSession() {
     _restoring = Restoring::No;
+    for (const RoutineHandle* restoring : {&_restoringSignIn, &_restoringRetry, &_restoringDeadline}) restoring->Stop();
     _connection.reset();
     onSocketDisconnect.Emit();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/component.hpp"
+#include "engine/routine.hpp"
 #include "engine/signal.hpp"
 #include "engine/sprite.hpp"
 #include "foundation/account.hpp"
@@ -204,6 +205,11 @@ private:
     void OnConnectError();
     /// A server in trouble answers 5xx, which passes; any other refusal means that it no longer knows the token.
     void OnSocketDeclined(int status);
+    /// A sign-in that was to restore the session could not reach the server: it is tried again after a pause that
+    /// grows with each failure, while the restoring has time left.
+    void RetryRestoring();
+    Routine SignInAgainAfter(double seconds);
+    Routine EndRestoringAfter(double seconds);
     void EndSession();
     void SendToLobby(const JsonNode& event);
     void SendToRoom(const JsonNode& event);
@@ -222,6 +228,9 @@ private:
     std::unique_ptr<Connection> _connection;
     bool _hasAskedOffersSinceOpen = false;
     Restoring _restoring = Restoring::No;
+    int _restoringFailures = 0;
+    /// The sign-in on its way, its next attempt, and the end of the time for it, while a session is restored.
+    RoutineHandle _restoringSignIn, _restoringRetry, _restoringDeadline;
 };
 
 }  // namespace orvenda

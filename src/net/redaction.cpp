@@ -13,6 +13,8 @@ constexpr std::string_view kBlanks = " \t\r\n";
 constexpr std::array<std::string_view, 8> kSecretKeys{
     R"("jwt")",     R"("token")",    R"("authToken")",       R"("access_token")",
     R"("receipt")", R"("password")", R"("friendsGamePass")", R"("friendsGamePassword")"};
+/// The friends' table sends its password under this key too, which a bid uses for a boolean that is no secret.
+constexpr std::string_view kPasswordOrBid = R"("pass")";
 
 /// A shorter value would be found in innocent text.
 constexpr std::size_t kShortestSecret = 8;
@@ -71,6 +73,14 @@ std::size_t MaskMemberValue(std::string_view rest, std::string& masked) {
     return colon + 1 + ValueLength(rest.substr(colon + 1));
 }
 
+std::size_t MaskUnlessBoolean(std::string_view rest, std::string& masked) {
+    const auto colon = rest.find_first_not_of(kBlanks);
+    if (colon == std::string_view::npos || rest[colon] != ':') return 0;
+    const auto value = rest.find_first_not_of(kBlanks, colon + 1);
+    const std::string_view word = value == std::string_view::npos ? "" : rest.substr(value);
+    return word.starts_with("true") || word.starts_with("false") ? 0 : MaskMemberValue(rest, masked);
+}
+
 std::size_t MaskQueryValue(std::string_view rest, std::string& masked) {
     masked += kMask;
     return std::min(rest.find_first_of("&\" \t\r\n"), rest.size());
@@ -89,6 +99,7 @@ void Remember(std::string_view secret) {
 std::string Redact(std::string_view text) {
     std::string clean{text};
     for (const std::string_view key : kSecretKeys) clean = MaskAfter(clean, key, MaskMemberValue);
+    clean = MaskAfter(clean, kPasswordOrBid, MaskUnlessBoolean);
     clean = MaskAfter(clean, "token=", MaskQueryValue);
 
     const std::scoped_lock lock{Known().mutex};

@@ -42,6 +42,7 @@ struct Seating {
 struct Deal {
     std::vector<CardId> cards;     ///< Five at a new deal, three after the bidding, the whole hand when resuming.
     std::vector<int> lastIndices;  ///< Where in the hand the last three cards go.
+    std::size_t unreadable = 0;    ///< The server's entries that named no card, which are left out of `cards`.
     bool animate = false;
     bool isBazar = false;
 };

@@ -29,7 +29,7 @@ public:
         : _request(std::move(request)), _maxReplyBytes(options.maxReplyBytes), _onDone(std::move(onDone)) {
         SetRoute(url, options.caFile);
         SetContent();
-        SetPatience(options.silenceLimit);
+        SetPatience(options);
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
     }
@@ -46,6 +46,8 @@ public:
             _response.error = "The request was redirected";
         }
         if (!_response.error.empty()) _response.body.clear();
+        // A reply cut off, however far it came, is no answer: only a redirect has its status kept.
+        if (result != CURLE_OK) _response.status = 0;
         _onDone(std::move(_response));
     }
 
@@ -77,8 +79,11 @@ private:
         if (_request.method == HttpMethod::Put) Set(CURLOPT_CUSTOMREQUEST, "PUT");
     }
 
-    void SetPatience(std::chrono::milliseconds silenceLimit) {
-        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(_request.timeout.count()));
+    void SetPatience(const TransportOptions& options) {
+        const std::chrono::milliseconds silenceLimit = options.silenceLimit;
+        const std::chrono::milliseconds total =
+            _request.timeout > std::chrono::milliseconds{} ? _request.timeout : options.transferLimit;
+        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(total.count()));
         Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(silenceLimit.count()));
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::chrono::ceil<std::chrono::seconds>(silenceLimit).count()));

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <sys/utsname.h>
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 
@@ -16,18 +17,37 @@ namespace {
 
 constexpr std::string_view kUniqueIdFile = "device_id";
 constexpr size_t kUniqueIdLength = 32;
+constexpr size_t kLongestUniqueId = 128;
 
 std::string FirstLine(const std::optional<std::string>& text) {
     return text ? text->substr(0, text->find('\n')) : "";
 }
 
+/// What a guest's id may be. The server takes it as the guest's name, so nothing else is sent in its place.
+bool IsUniqueId(std::string_view id) {
+    return !id.empty() && id.size() <= kLongestUniqueId &&
+           std::ranges::all_of(id, [](char c) { return c >= ' ' && c <= '~'; });
+}
+
 std::string LoadOrMakeUniqueId(Files& files) {
-    const std::optional<std::string> text = files.Read(kUniqueIdFile);
     // The id is the only key to a guest's account, so a file that may hold it is never replaced.
+    if (files.IsLink(kUniqueIdFile)) {
+        throw std::runtime_error{fmt::format("{} in the data folder is a link, not a file", kUniqueIdFile)};
+    }
+    const std::optional<std::string> text = files.Read(kUniqueIdFile);
     if (!text && files.Exists(kUniqueIdFile)) {
         throw std::runtime_error{fmt::format("cannot read {} in the data folder", kUniqueIdFile)};
     }
-    if (std::string stored = FirstLine(text); !stored.empty()) return stored;
+    if (text && !text->empty()) {
+        std::string stored = FirstLine(text);
+        if (!IsUniqueId(stored)) {
+            throw std::runtime_error{
+                fmt::format("{} in the data folder holds no device id: one is a line of at most {} "
+                            "printable ASCII characters",
+                            kUniqueIdFile, kLongestUniqueId)};
+        }
+        return stored;
+    }
     std::random_device entropy;
     std::string id;
     while (id.size() < kUniqueIdLength) id += fmt::format("{:08x}", entropy());

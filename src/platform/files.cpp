@@ -18,9 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A file being written is first a draft of this name and a few letters, in the file's own folder.
-constexpr std::string_view kDraftPrefix = ".draft-";
-
 /// Closes a file descriptor at the end of its scope.
 class Descriptor {
 public:
@@ -88,6 +85,11 @@ public:
         return IsDataPath(path) && fs::symlink_status(_root / path, ignored).type() != fs::file_type::not_found;
     }
 
+    bool IsLink(std::string_view path) const override {
+        std::error_code ignored;
+        return IsDataPath(path) && fs::is_symlink(fs::symlink_status(_root / path, ignored));
+    }
+
     std::optional<std::string> Read(std::string_view path) const override {
         return IsDataPath(path) ? ReadFile(_root / path) : std::nullopt;
     }
@@ -131,7 +133,7 @@ bool IsDataPath(std::string_view path) {
     for (;;) {
         const size_t slash = path.find('/');
         const std::string_view step = path.substr(0, slash);
-        if (step.empty() || step == "." || step == "..") return false;
+        if (step.empty() || step == "." || step == ".." || step.starts_with(kDraftPrefix)) return false;
         if (slash == std::string_view::npos) return true;
         path.remove_prefix(slash + 1);
     }

@@ -26,6 +26,8 @@ public:
 
     /// Whether anything stands at the path: a file, or a folder or link in the way of one.
     virtual bool Exists(std::string_view path) const = 0;
+    /// Whether a symbolic link stands at the path, which `Read` would follow wherever it leads.
+    virtual bool IsLink(std::string_view path) const = 0;
     /// Nothing when the file is missing or cannot be read.
     virtual std::optional<std::string> Read(std::string_view path) const = 0;
     /// Replaces the file in one step, so that a crash leaves the old bytes or the new, and makes missing folders.
@@ -40,7 +42,11 @@ public:
     virtual bool Remove(std::string_view path) = 0;
 };
 
-/// Whether `path` stays inside the data folder: it has no NUL and no step that is empty, "." or "..".
+/// A file being written is first a draft of this name and a few letters, in the file's own folder.
+inline constexpr std::string_view kDraftPrefix = ".draft-";
+
+/// Whether `path` stays inside the data folder and is not one of its drafts: it has no NUL, no step that is empty, "."
+/// or "..", and none that begins with `kDraftPrefix`.
 bool IsDataPath(std::string_view path);
 
 /// Opens the data folder, and makes it when it is missing; removes the drafts of files whose writing a crash cut short.

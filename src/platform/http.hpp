@@ -22,11 +22,11 @@ struct HttpRequest {
     std::string url;  ///< Absolute; anything but http and https fails.
     std::vector<HttpHeader> headers;
     std::string body;
-    std::chrono::milliseconds timeout{};  ///< For the whole transfer; zero leaves it to the client.
+    std::chrono::milliseconds timeout{};  ///< For the whole transfer; zero leaves it to the client's own limit.
 };
 
 struct HttpResponse {
-    long status = 0;  ///< 0 when no answer arrived.
+    long status = 0;  ///< 0 when no whole answer arrived.
     std::string body;
     std::string error;  ///< Why the transfer failed, if it did. A status of 400 or above is not such a failure.
 

@@ -2,9 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <mutex>
 #include <vector>
 
@@ -28,13 +32,27 @@ std::atomic<bool> echoToStderr = true;
 
 /// The copy on stderr. A terminal gets each line as it comes; a file or a pipe gets them in blocks, so that a chatty
 /// connection costs no system call a line, but never later than the end of the frame or the next warning.
+///
+/// The lines held back wait in a buffer of a fixed place, so that a crash can still write them out: `FlushInCrash`
+/// takes no lock, allocates nothing and calls only what a signal handler may.
 class Echo {
 public:
     void Write(Kind kind, const std::string& line) {
         const std::scoped_lock lock{_mutex};
         if (!_stream) Open(stderr);
-        _pending += line;
-        if (_isTerminal || kind != Kind::Log || _pending.size() >= kBlock) FlushLocked();
+        std::size_t held = _heldBytes.load();
+        if (held + line.size() > _held.size()) {
+            FlushLocked();
+            held = 0;
+        }
+        if (line.size() > _held.size()) {
+            std::fwrite(line.data(), 1, line.size(), _stream);
+            std::fflush(_stream);
+            return;
+        }
+        std::copy(line.begin(), line.end(), _held.begin() + static_cast<std::ptrdiff_t>(held));
+        _heldBytes.store(held + line.size());
+        if (_isTerminal || kind != Kind::Log) FlushLocked();
     }
 
     void Flush() {
@@ -42,9 +60,20 @@ public:
         FlushLocked();
     }
 
+    void FlushInCrash() {
+        const int descriptor = _descriptor.load();
+        const std::size_t held = _heldBytes.exchange(0);
+        for (std::size_t written = 0; descriptor >= 0 && written < held;) {
+            const ssize_t count = ::write(descriptor, _held.data() + written, held - written);
+            if (count <= 0) break;
+            written += static_cast<std::size_t>(count);
+        }
+    }
+
     void Open(std::FILE* stream) {
         FlushLocked();
         _stream = stream;
+        _descriptor.store(fileno(stream));
         _isTerminal = isatty(fileno(stream)) != 0;
         if (!_isFlushedAtExit) std::atexit([] { log::Flush(); });
         _isFlushedAtExit = true;
@@ -54,17 +83,20 @@ private:
     static constexpr size_t kBlock = 16 * 1024;
 
     void FlushLocked() {
-        if (_pending.empty() || !_stream) return;
-        std::fwrite(_pending.data(), 1, _pending.size(), _stream);
+        const std::size_t held = _heldBytes.load();
+        if (held == 0 || !_stream) return;
+        std::fwrite(_held.data(), 1, held, _stream);
         std::fflush(_stream);
-        _pending.clear();
+        _heldBytes.store(0);
     }
 
     std::mutex _mutex;
     std::FILE* _stream = nullptr;
     bool _isTerminal = false;
     bool _isFlushedAtExit = false;
-    std::string _pending;
+    std::array<char, kBlock> _held{};
+    std::atomic<std::size_t> _heldBytes = 0;
+    std::atomic<int> _descriptor = -1;
 };
 
 Echo& TheEcho() {
@@ -92,6 +124,26 @@ std::string Origin(const std::source_location& where) {
     std::string_view file = where.file_name();
     if (const auto root = file.rfind("src/"); root != std::string_view::npos) file.remove_prefix(root);
     return fmt::format("{}:{} in {}", file, where.line(), where.function_name());
+}
+
+/// The signals that end the process with a crash, and what was to handle each before.
+constexpr std::array kCrashSignals{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+std::array<struct sigaction, kCrashSignals.size()> earlierHandlers{};
+std::terminate_handler earlierTerminate = nullptr;
+
+void OnCrashSignal(int signal) {
+    TheEcho().FlushInCrash();
+    // The earlier handling, the system's own or a sanitizer's, then has the signal as though nothing came between.
+    for (std::size_t i = 0; i < kCrashSignals.size(); ++i) {
+        if (kCrashSignals[i] == signal) sigaction(signal, &earlierHandlers[i], nullptr);
+    }
+    raise(signal);
+}
+
+void OnTerminate() {
+    TheEcho().FlushInCrash();
+    if (earlierTerminate) earlierTerminate();
+    std::abort();
 }
 
 }  // namespace
@@ -133,6 +185,18 @@ void EchoTo(std::FILE* stream) {
 
 void Flush() {
     TheEcho().Flush();
+}
+
+void FlushOnCrash() {
+    TheEcho();  // Made now, and not first in a signal handler.
+    struct sigaction action {};
+    action.sa_handler = OnCrashSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    for (std::size_t i = 0; i < kCrashSignals.size(); ++i) {
+        sigaction(kCrashSignals[i], &action, &earlierHandlers[i]);
+    }
+    earlierTerminate = std::set_terminate(OnTerminate);
 }
 
 Tap::Tap(std::function<void(const Record&)> listener) : _listener(std::move(listener)) {

@@ -30,6 +30,9 @@ void EchoToStderr(bool echo);
 void EchoTo(std::FILE* stream);
 /// Writes out the lines still held back. The frame loop calls it once a frame.
 void Flush();
+/// Has a crash write out the lines still held back before the process ends: a signal of a fault or an abort, or
+/// `std::terminate`. What handled those before goes on to do so afterwards. Call it once, early in `main`.
+void FlushOnCrash();
 
 /// Hears every record for as long as it lives, on the thread that wrote it. What a listener itself logs reaches no tap.
 class Tap {

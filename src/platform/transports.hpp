@@ -21,6 +21,8 @@ struct TransportOptions {
     std::size_t maxFrameBytes = 1 << 20;
     /// A transfer or a connection from which nothing comes for this long is given up.
     std::chrono::milliseconds silenceLimit = std::chrono::seconds{20};
+    /// A transfer that names no time-out of its own is given up after this long, however slowly its bytes come.
+    std::chrono::milliseconds transferLimit = std::chrono::minutes{2};
     /// The pause before the connection that follows a failed or short-lived one.
     std::chrono::milliseconds retryPause = std::chrono::seconds{1};
     /// A connection that ends sooner than this was short-lived.

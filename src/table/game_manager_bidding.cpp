@@ -26,20 +26,22 @@ bool CanShowContract(int cardType) {
 void GameManager::CardsForPlayer(const Deal& deal) {
     CardsManager& cards = *_refs.cardsManager;
     GameMenuManager& menu = *_refs.gameMenuManager;
+    // What kind of deal it is follows from what the server dealt; the cards that can be read are shown.
+    const std::size_t dealt = deal.cards.size() + deal.unreadable;
     if (!deal.isBazar) {
         cards.ResetCards();
         cards.SetPlayerCards(deal.cards, deal.animate, false);
-    } else if (deal.cards.size() == kLastDealSize) {
+    } else if (dealt == kLastDealSize) {
         _dealingThreeCards = true;
         LongTimer(_nextUsers, _timeout);
         cards.SetLastCards(deal.cards, deal.lastIndices);
-    } else if (deal.cards.size() == kFirstDealSize) {
+    } else if (dealt == kFirstDealSize) {
         menu.ResetTalkMenu();
         cards.ResetCards();
         cards.SetPlayerCards(deal.cards, deal.animate, true);
         menu.ShowGameUI2(false);
     } else {
-        log::Warning(fmt::format("A deal of {} cards can't be shown", deal.cards.size()));
+        log::Warning(fmt::format("A deal of {} cards can't be shown", dealt));
     }
     menu.ShowCardsBack();
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fstream>
 #include <sstream>
 
 #include "platform/files.hpp"
@@ -54,6 +55,9 @@ protected:
 TEST_F(Program, SaysInOneLineWhyItCannotStart) {
     const std::string odd = _folder / "odd";
     std::filesystem::create_directories(odd + "/device_id");  // In the way of the file that keeps the device's id.
+    const std::string binary = _folder / "binary";
+    std::filesystem::create_directories(binary);
+    std::ofstream{binary + "/device_id"} << "\x7f\x01id\n";
     const struct {
         Words environment, flags;
         std::string reason;
@@ -62,6 +66,7 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart) {
         {_offscreen, {"--config", "/no/settings.toml"}, "/no/settings.toml"},
         {_offscreen, {"--data-dir", "/dev/null/data"}, "data folder"},
         {_offscreen, {"--data-dir", odd}, "device_id"},
+        {_offscreen, {"--data-dir", binary}, "device_id in the data folder holds no device id"},
         {{}, {}, "no display"},
         {{"DISPLAY=:4321"}, {}, "no display"},
     };
@@ -70,6 +75,16 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart) {
         EXPECT_EQ(client.Wait(), 1) << bad.reason;
         EXPECT_THAT(client.Output(), AllOf(MatchesRegex("orvenda: [^\n]+\n"), HasSubstr(bad.reason)));
     }
+    EXPECT_EQ(platform::ReadFile(binary + "/device_id"), "\x7f\x01id\n");
+}
+
+TEST_F(Program, WritesWhyItCannotStartAfterTheLinesLoggedBefore) {
+    const std::string data = _folder / "data";
+    std::filesystem::create_directories(data);
+    std::ofstream{data + "/device_id"} << "\x01\n";
+    Process client = Start({"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=none"}, {"--data-dir", data});
+    EXPECT_EQ(client.Wait(), 1);
+    EXPECT_THAT(client.Output(), MatchesRegex("\\[info\\] No sound device[^\n]*\norvenda: device_id[^\n]*\n"));
 }
 
 TEST_F(Program, AnswersHelpWithoutADisplay) {

@@ -103,6 +103,16 @@ TEST(GiftCache, HoldsAtMostFiftyMegabytesAndShrinksAPictureThatIsLargerThanATile
     EXPECT_FALSE(names.contains("huge"));
 }
 
+TEST(GiftCache, PicturesNamedLikeDraftsStayWithinItsBounds) {
+    const TemporaryFolder folder;
+    const auto files = platform::OpenFiles(folder.Path());
+    gift_cache::Store(*files, "rose", Picture(2));
+    for (int i = 0; i < 55; ++i) gift_cache::Store(*files, ".draft-" + std::to_string(i), Noise(512));
+    const auto [names, bytes] = Cached(folder);
+    EXPECT_LE(bytes, 50U << 20U);
+    EXPECT_TRUE(names.contains("rose"));
+}
+
 TEST(GiftCache, DraftsThatACrashLeftAreSweptAtStart) {
     const TemporaryFolder folder;
     std::filesystem::create_directories(folder / "Gifts");

@@ -55,6 +55,34 @@ TEST_F(SigningIn, TheButtonsStayUsableWhileTheServerIsDown) {
     EXPECT_TRUE(server.IsOnline(server.Me()));
 }
 
+TEST_F(SigningIn, AReplyThatTricklesInGivesTheLoginScreenBack) {
+    server.MakeMe(standin::Profile::Regular);
+    harness::SignIn(client);
+    link.replyDelays["auth/guest"] = std::chrono::hours{1};  // As a reply that comes a byte now and then.
+    client.LaunchInto(scene::kMain);
+    EXPECT_TRUE(player.Sees("Login/LoadingBar"));
+    ASSERT_TRUE(run.WaitUntil([&] { return !player.Sees("Login/LoadingBar"); }, 45));
+
+    link.replyDelays.clear();
+    player.TapWhenReady("PlayAsGuest");
+    harness::WaitForLobby(client);
+}
+
+TEST_F(SigningIn, ASessionThatATricklingReplyCannotRestoreEndsOnTheLoginScreenInTime) {
+    server.MakeMe(standin::Profile::Regular);
+    harness::SignIn(client);
+    link.replyDelays["auth/guest"] = std::chrono::hours{1};
+    server.ForgetTokens();
+    ASSERT_TRUE(run.WaitUntil([&] { return player.CanTap("Login/PlayAsGuest"); }, 90));
+    EXPECT_FALSE(player.Sees("LostConnection"));
+    EXPECT_EQ(Settings::authType, Settings::AuthorizationType::Guest) << "the server refused nothing";
+
+    link.replyDelays.clear();
+    player.Tap("Login/PlayAsGuest");
+    harness::WaitForLobby(client);
+    EXPECT_TRUE(server.IsOnline(server.Me()));
+}
+
 TEST_F(SigningIn, AnAutomaticSignInThatItsProviderRefusesLeavesTheChoiceToThePlayer) {
     run.services.signIn = MakeSimulatedSignIn(*run.services.sandbox, *run.services.secrets, *run.services.device);
     client.LaunchInto(scene::kMain);

@@ -205,6 +205,18 @@ TEST_F(StagedTable, WhatCannotBeShownIsSkipped) {
     EXPECT_EQ(ReadTable().trick, "") << "without the player nobody is seated";
 }
 
+TEST_F(StagedTable, ADealWithAnUnreadableCardShowsTheCardsThatCame) {
+    table.CardsForPlayer({.cards = Cards("abcq"), .unreadable = 1, .animate = true, .isBazar = true});
+    run.Wait(8);
+    EXPECT_EQ(ReadTable().hand, "abcq");
+
+    table.LongTimer({kMe, 0}, 1000);
+    table.FirstPlay({.userId = kMe, .cardType = 2});
+    table.CardsForPlayer({.cards = Cards("F"), .lastIndices = {5}, .unreadable = 2, .animate = true, .isBazar = true});
+    run.Wait(8);
+    EXPECT_EQ(ReadTable().hand, "abcqF");
+}
+
 TEST_F(StagedTable, SettingTheTableAgainLeavesNothingOfTheOldGame) {
     table.CardsForPlayer({.cards = Cards("abcqr"), .animate = true, .isBazar = true});
     table.Next({.userId = kMe, .timeout = kTurn, .isBazar = true});

@@ -250,10 +250,25 @@ TEST_F(AtTheTable, AServerThatForgotOnlyTheSessionHasThePlayerSignedInAgainAtThe
     WaitForMyTurn();
 }
 
-TEST_F(AtTheTable, ASessionThatCannotBeRestoredEndsOnTheLoginScreen) {
+TEST_F(AtTheTable, AServerInTroubleForAWhileHasTheSessionRestoredAtTheSameTable) {
     SitDown();
     WaitForMyTurn();
     server.faults.replies["auth/guest"] = {.status = 503};
+    server.ForgetTokens();
+    run.Wait(10);
+    EXPECT_GE(server.Requests("auth/guest").size(), 4U) << "the first sign-in and three more attempts";
+    server.faults.replies.clear();
+    ASSERT_TRUE(run.WaitUntil([&] { return server.IsOnline(server.Me()); }, 30));
+    run.Wait(5);
+    EXPECT_TRUE(player.Sees("BottomSeat"));
+    EXPECT_FALSE(player.Sees("Login/PlayAsGuest"));
+    WaitForMyTurn();
+}
+
+TEST_F(AtTheTable, ASessionThatCannotBeRestoredEndsOnTheLoginScreen) {
+    SitDown();
+    WaitForMyTurn();
+    server.faults.replies["auth/guest"] = {.status = 403};
     server.Restart();
     player.WaitFor("Login/PlayAsGuest");
     run.Wait(20);

@@ -4,6 +4,7 @@
 
 #include "net/reporting_service.hpp"
 #include "net/test_client.hpp"
+#include "platform/preferences.hpp"
 
 namespace orvenda {
 namespace {
@@ -171,7 +172,7 @@ TEST_F(ServerConnection, ResumesAGameInOrderOnceTheConfigurationHasCome) {
     EXPECT_THAT(
         Heard(),
         ElementsAre("Continuing true", "Tournament 55", "onAllowPlay true big 0 true", "setUsers [1, 7, 3, 4] false",
-                    "setUserAvatar 7", "CardsForPlayer aF [1] false false", "setLastSessionInfo xy 3 9 [1, 3] [2, 4]",
+                    "setUserAvatar 7", "CardsForPlayer aF [1] false false 0", "setLastSessionInfo xy 3 9 [1, 3] [2, 4]",
                     "setLastSessionBazarInfo 3 2 4 0 -1", "onContinue", "Waiting false", "GiftSent 0 0 1"));
 }
 
@@ -247,6 +248,67 @@ TEST_F(ServerConnection, ASessionThatTheSocketDeclinesSignsInAgainAndLeavesTheTa
     EXPECT_THAT(Heard(), Contains("GoMenuFromGame"));
 }
 
+TEST_F(ServerConnection, ASessionSignedInAgainChangesOnlyItsTokenAndItsSocket) {
+    Watch(FrontEndManager::onFirstLogin, "first");
+    FrontEndManager::onUserInfo.Connect(screens, [&](auto&&...) { screens.Note("figures"); });
+    FrontEndManager::onUserInfo2.Connect(screens, [&](auto&&...) { screens.Note("player"); });
+    Watch(FrontEndManager::onVIPData, "vip");
+    SitDown();
+    Server().Decline(401);
+    Settle();
+    Answer("auth/", LoginReply()
+                        .With("jwt", "fresh.token")
+                        .With("bages", JsonNode::Array({}))
+                        .With("notificationPrize", 3)
+                        .With("fast_game", JsonNode::Parse(R"({"game":{},"video":{"allowed":true}})"))
+                        .With("avatar", "https://p/a.png")
+                        .Text());
+    EXPECT_THAT(Heard(), IsEmpty());
+    for (const char* replayed : {"checkLevelUp/", "getAllGifts/", "a.png"}) {
+        EXPECT_THAT(Http().RequestsTo(replayed), IsEmpty()) << replayed;
+    }
+    EXPECT_THAT(Server().url, EndsWith("?token=fresh.token"));
+    Listen();
+    SayToUser(R"({"event":14})");
+    EXPECT_THAT(Heard(), Not(Contains("first")));
+}
+
+TEST_F(ServerConnection, ASessionIsSignedInAgainThroughFailuresOnTheWayWhileItHasTime) {
+    Watch(FrontEndManager::onSocketDisconnect, "disconnected");
+    SitDown();
+    Server().Decline(401);
+    Settle();
+    // Each attempt waits twice as long as the one before.
+    const double pauses[] = {1, 2, 4};
+    const platform::HttpResponse failures[] = {{.error = "Timeout was reached"}, {.status = 503}, {.status = 502}};
+    for (std::size_t i = 0; i < std::size(failures); ++i) {
+        ASSERT_TRUE(Answer("auth/guest/", failures[i]));
+        Pass(pauses[i] - 0.2);
+        EXPECT_THAT(Http().RequestsTo("auth/guest/"), SizeIs(i + 1));
+        Pass(0.4);
+        EXPECT_THAT(Http().RequestsTo("auth/guest/"), SizeIs(i + 2));
+    }
+    Answer("auth/", LoginReply().With("jwt", "fresh.token").Text());
+    EXPECT_THAT(Server().url, EndsWith("?token=fresh.token"));
+    Listen();
+    EXPECT_THAT(Heard(), Not(Contains("disconnected")));
+    EXPECT_EQ(Settings::authType, Settings::AuthorizationType::Guest);
+
+    // A server that stays out of reach ends the session when the time is up, and the stored way stays for the next.
+    Server().Decline(401);
+    Settle();
+    for (int attempt = 0;
+         attempt < 8 && Answer("auth/guest/", platform::HttpResponse{.error = "Couldn't connect to server"});
+         ++attempt) {
+        Pass(16);
+    }
+    EXPECT_THAT(Heard(), Contains("disconnected").Times(1));
+    EXPECT_EQ(services.preferences->GetInt("authType"), static_cast<int>(Settings::AuthorizationType::Guest));
+    const std::size_t attempts = Http().RequestsTo("auth/guest/").size();
+    Pass(60);
+    EXPECT_THAT(Http().RequestsTo("auth/guest/"), SizeIs(attempts));
+}
+
 TEST_F(ServerConnection, ASessionThatCannotBeRestoredEndsOnTheLoginScreen) {
     Watch(FrontEndManager::onSocketDisconnect, "disconnected");
     const struct {
@@ -254,7 +316,11 @@ TEST_F(ServerConnection, ASessionThatCannotBeRestoredEndsOnTheLoginScreen) {
         std::function<void()> beforeDecline, afterDecline;
     } cases[] = {
         {"no stored way", [] { Settings::SetAuthType(Settings::AuthorizationType::None); }, [] {}},
-        {"sign-in fails", [] {}, [&] { Answer("auth/", {.status = 500}); }},
+        {"the server refuses the sign-in", [] {},
+         [&] {
+             Answer("auth/", {.status = 403});
+             EXPECT_EQ(Settings::authType, Settings::AuthorizationType::None);
+         }},
         {"new token declined too", [] {},
          [&] {
              Answer("auth/", LoginReply().Text());
@@ -319,6 +385,8 @@ TEST_F(ServerConnection, NoSecretReachesTheLog) {
     Server().Say(R"({"event":"#setAuthToken","data":{"token":"SECRET-cut)");
     Manager().sendJoinGame("SECRET");
     SayInRoom(R"({"event":58,"password":"SECRET"})");
+    SayInRoom(R"({"event":61,"pass":"SECRET","userId":9})");
+    SayInRoom(R"({"event":12,"pass":true,"userId":9})");
     Manager().GetFriendsGamePassword(screens, {}, {});
     Answer("getFriendsGamePassword/", R"({"friendsGamePass":"SECRET"})");
     Manager().post_sendBuyChips("SECRET-receipt", "EUR", "1");
@@ -334,7 +402,8 @@ TEST_F(ServerConnection, NoSecretReachesTheLog) {
     Server().Drop("cannot reach " + Server().url);
     Settle();
 
-    EXPECT_THAT(Log(), AllOf(HasSubstr("friendsGamePass"), HasSubstr("refused"), HasSubstr("expired")));
+    EXPECT_THAT(Log(), AllOf(HasSubstr("friendsGamePass"), HasSubstr("refused"), HasSubstr("expired"),
+                             HasSubstr(R"("pass":true)")));
     EXPECT_THAT(Log(), Not(AnyOf(HasSubstr("SECRET"), HasSubstr(kJwt))));
 }
 

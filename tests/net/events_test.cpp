@@ -25,8 +25,8 @@ TEST_F(TableEvents, EachBecomesItsCallsInOrder) {
     Watch(Manager().onFriendJoined, "joined");
     Watch(Manager().onFriendLeft, "left");
     const std::pair<const char*, Lines> cases[] = {
-        {R"("event":4,"cards":["a","?","F"],"lastCardsIndexes":[0,"2"])", {"CardsForPlayer aaF [0, 2] true true"}},
-        {R"("event":4,"cards":[null,"b",null,"F"])", {"CardsForPlayer bF [] true true"}},
+        {R"("event":4,"cards":["a","?","F"],"lastCardsIndexes":[0,"2"])", {"CardsForPlayer aaF [0, 2] true true 0"}},
+        {R"("event":4,"cards":[null,"b",null,"F"],"lastCardsIndexes":[0,1,2])", {"CardsForPlayer bF [1] true true 2"}},
         {R"("event":30,"userId":1,"startFrom":2,"bazarState":3,"timeout":9000)", {"Next 1 2 3 9000 true"}},
         {R"("event":30,"bazarState":3,"playState":4)", {"Next 0 0 4 0 true"}},
         {R"("event":30,"playState":4,"bazarState":null)", {"Next 0 0 4 0 false"}},

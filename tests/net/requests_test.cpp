@@ -100,7 +100,7 @@ TEST_F(Requests, GoOutExactlyLikeThis) {
         ASSERT_THAT(Http().requests, SizeIs(1)) << wire;
         const auto request = std::exchange(Http().requests, {}).front();
         EXPECT_EQ(Wire(request), wire);
-        EXPECT_EQ(request.timeout.count(), request.url.ends_with("buy_chips/") ? 10'000 : 0) << wire;
+        EXPECT_EQ(request.timeout.count(), request.url.ends_with("buy_chips/") ? 10'000 : 30'000) << wire;
     }
 }
 

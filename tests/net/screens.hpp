@@ -67,7 +67,7 @@ private:
     void ForceLeave(int id) override { Note("ForceLeave", id); }
     void PartnerLeave() override { Note("PartnerLeave"); }
     void CardsForPlayer(const Deal& d) override {
-        Note("CardsForPlayer", d.cards, d.lastIndices, d.animate, d.isBazar);
+        Note("CardsForPlayer", d.cards, d.lastIndices, d.animate, d.isBazar, d.unreadable);
     }
     void Next(const Turn& t) override { Note("Next", t.userId, t.startFrom, t.state, t.timeout, t.isBazar); }
     void Talked(const BiddingStep& s) override {

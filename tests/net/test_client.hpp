@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <mutex>
 #include <optional>
 
@@ -91,6 +92,11 @@ public:
     /// Runs enough frames for everything that is queued, and all that follows from it.
     void Settle() {
         for (int frame = 0; frame < 6; ++frame) engine->Update(0.01F);
+    }
+
+    /// Lets that much time go by, in frames of a tenth of a second.
+    void Pass(double seconds) {
+        for (long frame = 0; frame < std::lround(seconds * 10); ++frame) engine->Update(0.1F);
     }
 
     /// What the screens have been told since the last call.

@@ -2,7 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <sstream>
 
@@ -38,6 +43,28 @@ TEST(Log, AFileGetsItsLinesInBlocksAndNeverLaterThanTheFrameOrAWarning) {
 
     EchoTo(stderr);
     std::fclose(file);
+}
+
+TEST(Log, ACrashWritesOutTheLinesHeldBackFirst) {
+    const TemporaryFolder folder;
+    const std::pair<const char*, void (*)()> crashes[] = {
+        {"a fault", [] { std::raise(SIGSEGV); }},
+        {"an abort", [] { std::abort(); }},
+        {"an exception that nothing catches", [] { std::terminate(); }},
+    };
+    for (const auto& [crash, cause] : crashes) {
+        SCOPED_TRACE(crash);
+        const auto path = folder / crash;
+        const auto crashAfterALine = [&, cause = cause] {
+            EchoTo(std::fopen(path.c_str(), "w"));
+            FlushOnCrash();
+            Info("what led to it");
+            cause();
+        };
+        EXPECT_EXIT(
+            crashAfterALine(), [](int status) { return !WIFEXITED(status) || WEXITSTATUS(status) != 0; }, "");
+        EXPECT_EQ(Contents(path), "[info] what led to it\n");
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <csignal>
+#include <thread>
 
 namespace orvenda {
 namespace {
@@ -90,6 +91,15 @@ std::string Peer::ReadRequest() {
 void Peer::Respond(const std::string& statusAndHeaders, const std::string& body) {
     Write("HTTP/1.1 " + statusAndHeaders + "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
           "\r\n\r\n" + body);
+}
+
+void Peer::Trickle(const std::string& statusAndHeaders, const std::string& body, std::chrono::milliseconds pause) {
+    Write("HTTP/1.1 " + statusAndHeaders + "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
+          "\r\n\r\n");
+    for (const char byte : body) {
+        std::this_thread::sleep_for(pause);
+        Write(std::string{byte});
+    }
 }
 
 std::string Peer::Upgrade() {

@@ -3,6 +3,7 @@
 #include <openssl/types.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,8 @@ public:
     /// An HTTP request, with its body.
     std::string ReadRequest();
     void Respond(const std::string& statusAndHeaders, const std::string& body = "");
+    /// The same, but the body a byte after each `pause`, until the client hangs up.
+    void Trickle(const std::string& statusAndHeaders, const std::string& body, std::chrono::milliseconds pause);
     /// Answers a WebSocket's opening request, and gives it.
     std::string Upgrade();
     Frame ReadFrame();

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "fakes/window.hpp"
@@ -110,9 +111,39 @@ TEST(UniqueId, IsMadeOncePerDataFolderAndIsPrivate) {
     EXPECT_EQ(fs::status(folder / "one/device_id").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST(UniqueId, OneThatIsNoDevicesIdIsRefusedAndKept) {
+    const TemporaryFolder folder;
+    fakes::Window window;
+    std::ofstream{folder / "elsewhere"} << "short and printable\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"a megabyte", std::string(1 << 20, 'a')},
+        {"129 characters", std::string(129, 'a') + '\n'},
+        {"binary", "0123\x01\xff\n"s},
+        {"a link", ""},
+    };
+    for (const auto& [why, bytes] : cases) {
+        SCOPED_TRACE(why);
+        const fs::path data = folder / why;
+        fs::create_directories(data);
+        if (bytes.empty()) {
+            fs::create_symlink(folder / "elsewhere", data / "device_id");
+        } else {
+            std::ofstream{data / "device_id"} << bytes;
+        }
+        EXPECT_THAT([&] { OpenDevice(*OpenFiles(data), window); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("device_id")));
+        EXPECT_EQ(ReadFile(data / "device_id"), bytes.empty() ? "short and printable\n" : bytes);
+    }
+    const std::string longest(128, '~');
+    fs::create_directories(folder / "longest");
+    std::ofstream{folder / "longest/device_id"} << longest << '\n';
+    EXPECT_EQ(OpenDevice(*OpenFiles(folder / "longest"), window)->UniqueId(), longest);
+}
+
 TEST(UniqueId, OneThatCannotBeReadIsNotReplaced) {
     struct Unreadable : Files {
         bool Exists(std::string_view) const override { return true; }
+        bool IsLink(std::string_view) const override { return false; }
         std::optional<std::string> Read(std::string_view) const override { return std::nullopt; }
         bool Write(std::string_view, std::string_view) override { return wasWritten = true; }
         std::vector<FileEntry> List(std::string_view) const override { return {}; }

@@ -188,6 +188,25 @@ TEST(ThreadedTransports, ARequestFailsPastItsLimits) {
     EXPECT_THAT(Fetch({.url = silent.Url("http"), .timeout = 50ms}).error, HasSubstr("Timeout"));
 }
 
+TEST(ThreadedTransports, AReplyThatTricklesInEndsAtItsTimeOutOrTheClientsLimit) {
+    // Ten bytes a second are far above the stall limit, and the whole reply would take half a minute.
+    const LoopbackServer trickling{[](Peer& peer) {
+        peer.ReadRequest();
+        peer.Trickle("200 OK", std::string(200, 'a'), 100ms);
+    }};
+    const std::pair<HttpRequest, TransportOptions> cases[] = {
+        {{.url = trickling.Url("http"), .timeout = 600ms}, {}},
+        {{.url = trickling.Url("http")}, {.transferLimit = 600ms}},
+    };
+    for (const auto& [request, options] : cases) {
+        const auto start = steady_clock::now();
+        const HttpResponse response = Fetch(request, options);
+        EXPECT_THAT(response.error, HasSubstr("Timeout"));
+        EXPECT_EQ(response.status, 0) << "the status line came, but not the reply";
+        EXPECT_LT(steady_clock::now() - start, 5s);
+    }
+}
+
 TEST(ThreadedTransports, ASilentLinkIsClosedAndTheNextAttemptWaits) {
     const LoopbackServer mute{&Peer::StaySilent};
     const LoopbackServer fallsSilent{[](Peer& peer) {

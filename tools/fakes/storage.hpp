@@ -47,6 +47,7 @@ public:
     bool isFull = false;                                       ///< Makes every write fail.
 
     bool Exists(std::string_view path) const override { return Read(path).has_value(); }
+    bool IsLink(std::string_view) const override { return false; }
     std::optional<std::string> Read(std::string_view path) const override {
         const std::scoped_lock lock{_mutex};
         const auto found = contents.find(path);

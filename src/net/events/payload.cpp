@@ -87,12 +87,19 @@ std::vector<CardId> Cards(const JsonNode& list) {
     return cards;
 }
 
-std::vector<CardId> Hand(const JsonNode& list) {
-    std::vector<CardId> cards;
-    for (const JsonNode& letter : List(list)) {
-        if (letter.HasValue()) cards.push_back(Card(letter, cards.empty() ? CardId{} : cards.back()));
+Deal Hand(const JsonNode& list, const JsonNode& lastIndices) {
+    const std::vector<int> places = Ints(lastIndices);
+    Deal deal;
+    const std::span<const JsonNode> letters = List(list);
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        if (!letters[i].HasValue()) {
+            ++deal.unreadable;
+            continue;
+        }
+        deal.cards.push_back(Card(letters[i], deal.cards.empty() ? CardId{} : deal.cards.back()));
+        if (i < places.size()) deal.lastIndices.push_back(places[i]);
     }
-    return cards;
+    return deal;
 }
 
 int Doubler(const JsonNode& value, std::string_view idKey) {

@@ -32,8 +32,9 @@ bool IsPair(const JsonNode& list);
 CardId Card(const JsonNode& letter, CardId otherwise = {});
 /// A letter outside the code repeats the card before it.
 std::vector<CardId> Cards(const JsonNode& list);
-/// The cards dealt to the player, read as `Cards` but without the nulls, which hold no card.
-std::vector<CardId> Hand(const JsonNode& list);
+/// The cards dealt to the player, read as `Cards`, and where each of the last three goes. A null holds no card: it is
+/// left out with its place, and counted.
+Deal Hand(const JsonNode& list, const JsonNode& lastIndices);
 /// Who doubled: a boolean as its number, or the member `idKey` of an object.
 int Doubler(const JsonNode& value, std::string_view idKey);
 /// The records of a table's players, at most four.

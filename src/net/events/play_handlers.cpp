@@ -29,10 +29,10 @@ Trick ReadTrick(const JsonNode& hand) {
 }  // namespace
 
 void EventHandlers::GET_CARDS_evt(const JsonNode& message) {
-    Tell(&TableListener::CardsForPlayer, Deal{.cards = Hand(message["cards"]),
-                                              .lastIndices = Ints(message["lastCardsIndexes"]),
-                                              .animate = true,
-                                              .isBazar = true});
+    Deal deal = Hand(message["cards"], message["lastCardsIndexes"]);
+    deal.animate = true;
+    deal.isBazar = true;
+    Tell(&TableListener::CardsForPlayer, deal);
 }
 
 void EventHandlers::NEXT_evt(const JsonNode& message) {

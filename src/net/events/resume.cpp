@@ -63,9 +63,9 @@ void EventHandlers::ResumeGame(const JsonNode& message) {
     SeatPlayers(std::move(seating));
 
     const int bazarState = Int(game["bazarState"]);
-    Tell(&TableListener::CardsForPlayer, Deal{.cards = Hand(game["cards"]),
-                                              .lastIndices = Ints(message["lastCardsIndexes"]),
-                                              .isBazar = bazarState != kBazarOver});
+    Deal deal = Hand(game["cards"], message["lastCardsIndexes"]);
+    deal.isBazar = bazarState != kBazarOver;
+    Tell(&TableListener::CardsForPlayer, deal);
     Tell(&TableListener::setLastSessionInfo, ReadPlay(game));
     Tell(&TableListener::setLastSessionBazarInfo, ReadLastBid(Object(game["bazarInfo"])), bazarState);
     Raise(FrontEndManager::onContinueLastSession);

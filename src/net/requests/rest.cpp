@@ -34,7 +34,7 @@ std::string Escaped(std::string_view text, bool (*stands)(char)) {
 
 Request Make(HttpMethod method, std::string_view path, Style style, std::string body = {}) {
     const std::string url = fmt::format("{}{}{}", CurrentBuild().serverUrl, path.starts_with('/') ? "" : "/api/", path);
-    return {.http = {.method = method, .url = url, .body = std::move(body)}, .style = style};
+    return {.http = {.method = method, .url = url, .body = std::move(body), .timeout = kTimeLimit}, .style = style};
 }
 
 Reply Read(platform::HttpResponse response, Style style) {

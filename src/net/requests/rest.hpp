@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,6 +20,9 @@
 namespace orvenda::rest {
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
+
+/// How long a request may take as a whole, unless it sets a shorter time-out: a reply that trickles in fails too.
+inline constexpr std::chrono::seconds kTimeLimit{30};
 
 /// Under both, a network error, a status of 400 or above and a text that is not JSON are failures.
 enum class Style : std::uint8_t {

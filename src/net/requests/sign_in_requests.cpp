@@ -54,6 +54,12 @@ std::optional<LoginReply> ReadLogin(const JsonNode& reply) try {
     return std::nullopt;
 }
 
+/// No answer, or a server in trouble, as opposed to the server's refusal.
+bool IsFailureOnTheWay(const rest::Reply& reply) {
+    constexpr long kServerTrouble = 500;
+    return reply.status == 0 || reply.status >= kServerTrouble;
+}
+
 rest::Fields WithDevice(rest::Fields fields) {
     for (auto& fact : DeviceFacts()) fields.push_back(std::move(fact));
     fields.emplace_back("newLvlupRequired", "true");
@@ -133,7 +139,8 @@ void FrontEndManager::PostLogin(std::string_view path, const FormFields& fields,
     if (_restoring == Restoring::No) LoginLoadingListener::Call(&LoginLoadingListener::StartLoading, 1);
     rest::Request request = rest::Form(path, fields, rest::Style::Plain);
     request.logsReply = false;
-    StartRoutine(StartConnectIE(std::move(request), kind));
+    const RoutineHandle signIn = StartRoutine(StartConnectIE(std::move(request), kind));
+    if (_restoring != Restoring::No) _restoringSignIn = signIn;
 }
 
 Routine FrontEndManager::StartConnectIE(rest::Request request, AuthorizationType kind) {
@@ -142,6 +149,8 @@ Routine FrontEndManager::StartConnectIE(rest::Request request, AuthorizationType
     Lumbermill::Log(reply.ok ? "True" : "False");
     if (!reply.ok) {
         if (Settings::devMode) Lumbermill::Log("ERROR: " + reply.error);
+        // Only the server's own answer ends a session; a server that is restarting is tried again.
+        if (_restoring == Restoring::SigningIn && IsFailureOnTheWay(reply)) co_return RetryRestoring();
         co_return AbandonSignIn();
     }
 
@@ -153,6 +162,8 @@ Routine FrontEndManager::StartConnectIE(rest::Request request, AuthorizationType
     _jwt = login->jwt;
     RememberSecret(_jwt);
     _playerId = login->userId;
+    // The lobby or the table already holds what a sign-in brings; a new session needs only the new socket.
+    if (_restoring == Restoring::SigningIn) co_return ConnectSocket();
     _currentYellowChips = login->stats.yellow;
     TableListener::Call(&TableListener::SetPlayerId, _playerId);
     ReportingService::SetUserId(_playerId);
