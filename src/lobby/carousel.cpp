@@ -59,8 +59,13 @@ void Carousel::UnfocusAll() const {
     }
 }
 
+/// A tile that keeps the focus is not told that it lost it, so that it does not put away what it shows.
 void Carousel::Focus(int index) const {
-    UnfocusAll();
+    for (CarouselItem* item : _items) {
+        if (item == &Item(index)) continue;
+        item->Enable_Button(false);
+        item->OnFocusLost();
+    }
     Item(index).Enable_Button(true);
     Item(index).OnFocused();
 }

@@ -16,6 +16,7 @@ class CarouselItem : public Component {
 public:
     /// Only the centred tile takes taps; the others let them through to the carousel.
     virtual void Enable_Button(bool b) = 0;
+    /// May come again while it has the focus.
     virtual void OnFocused() = 0;
     virtual void OnFocusLost() {}
     /// Every frame: how far it is from the centre, and the radius within which it is decorated, in world units.

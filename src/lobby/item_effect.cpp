@@ -33,6 +33,7 @@ constexpr float kPressedPictureScale = 0.92F;
 constexpr float kFocusBeat = 0.2F;
 constexpr float kFocusedChipScale = 1.8F;
 constexpr float kLockedChipScale = 1.3F;
+constexpr float kRollUpSpeed = 2;
 
 constexpr float kBrightSparkAlpha = 0.4F;
 constexpr float kFaintSparkAlpha = 0.1F;
@@ -122,7 +123,16 @@ void Item_Effect::OnFixedStep() {
 }
 
 void Item_Effect::OnFocused() {
+    _focusing.Stop();
     _focusing = StartRoutine(TakeFocus());
+}
+
+void Item_Effect::OnFocusLost() {
+    _focusing.Stop();
+    if (std::exchange(_ribbonOpened, false)) _refs.ribbon_controller->RollUp(kRollUpSpeed);
+    Node& chip = _refs.img_chip->GetNode();
+    tween::Kill(chip);
+    if (chip.scale.x != 1) tween::Scale(chip, 1, kFocusBeat).Ease(ease::OutQuart);
 }
 
 Routine Item_Effect::TakeFocus() {

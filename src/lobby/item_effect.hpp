@@ -48,7 +48,8 @@ public:
 
     void Enable_Button(bool b) override;
     void OnFocused() override;
-    void OnFocusLost() override { _focusing.Stop(); }
+    /// Puts away what the focus brought out, however far that had come.
+    void OnFocusLost() override;
     void Update_Distance(float d, float max_d) override;
 
     void OnPointerDown(const PointerEvent& event) override;

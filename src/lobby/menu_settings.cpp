@@ -32,6 +32,7 @@ void MenuSettings::OnCreate() {
         flag.button->GetNode().SetLocalPosition(_refs.languageStartPosistion);
         flag.canvasGroup->alpha = 0;
     }
+    if (_refs.languageList) _refs.languageList->alpha = 0;
 
     const auto on = [this](Button* button, auto action) { button->onClick.Connect(*this, action); };
     on(_refs.english.button, [this] { OnFlag(Language::English); });
@@ -109,6 +110,7 @@ void MenuSettings::openLanguages() {
         .Ease(ease::OutExpo)
         .Id(kLanguage);
     tween::Fade(*OtherFlag().canvasGroup, 1, kFlagTime).Id(kLanguage);
+    if (_refs.languageList) tween::Fade(*_refs.languageList, 1, kFlagTime).Id(kLanguage);
 }
 
 void MenuSettings::closeLanguages() {
@@ -118,6 +120,7 @@ void MenuSettings::closeLanguages() {
         tween::LocalPosition(flag.button->GetNode(), _refs.languageStartPosistion, kFlagTime).Id(kLanguage);
     }
     tween::Fade(*OtherFlag().canvasGroup, 0, kFlagTime).Id(kLanguage);
+    if (_refs.languageList) tween::Fade(*_refs.languageList, 0, kFlagTime).Id(kLanguage);
 }
 
 }  // namespace orvenda

@@ -27,6 +27,7 @@ public:
         LanguageButton english, bulgarian;
         Vec2 languageStartPosistion{-797, 0};  ///< The local position of both flags while the picker is closed.
         Vec2 languageSecondPosition{-547, 0};  ///< That of the other language's while it is open.
+        CanvasGroup* languageList = nullptr;   ///< Optional: what lies under both flags while the picker is open.
         Ref<Button> logoutButton;
         Ref<Button> shopButton;
         Ref<Button> badgesButton;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <memory>
 
 #include "localisation/text_table.hpp"
 #include "platform/device.hpp"
@@ -65,16 +66,23 @@ public:
                       std::string name, std::string userId)
         : _sandbox(sandbox), _secrets(secrets), _device(device), _name(std::move(name)), _userId(std::move(userId)) {}
 
+    /// Once approved, it signs in again without asking, as the real ones do, also behind a table that lost its server.
     void SignIn(const std::vector<std::string>&, platform::SignInCallback onDone) override {
+        const SignInResult approved{
+            .outcome = Outcome::Approved, .token = "sandbox-" + _name, .userId = _userId, .displayName = "Sandy Box"};
+        if (*_isApproved) return onDone(approved);
         const std::array<SignInResult, 3> results{{
-            {.outcome = Outcome::Approved, .token = "sandbox-" + _name, .userId = _userId, .displayName = "Sandy Box"},
+            approved,
             {.outcome = Outcome::Cancelled},
             {.outcome = Outcome::Failed, .error = "A simulated failure"},
         }};
         _sandbox.Ask({.title = Filled(kSignInTitle, _name),
                       .message = Filled(kSignInMessage, _name),
                       .outcomes = {kApprove(), kCancel(), kFail()},
-                      .onPicked = [results, onDone](std::size_t picked) { onDone(results.at(picked)); }});
+                      .onPicked = [results, onDone, isApproved = _isApproved](std::size_t picked) {
+                          *isApproved = picked == 0;
+                          onDone(results.at(picked));
+                      }});
     }
 
     /// As with the real one, a player stays signed in to Facebook from one run to the next.
@@ -88,6 +96,8 @@ private:
     platform::Device& _device;
     const std::string _name;
     const std::string _userId;
+    /// Shared with a question that may still be open when the provider is gone.
+    std::shared_ptr<bool> _isApproved = std::make_shared<bool>(false);
 };
 
 }  // namespace

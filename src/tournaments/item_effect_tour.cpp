@@ -22,6 +22,7 @@ constexpr float kPressedScale = 0.92F;
 constexpr float kFocusBeat = 0.2F;
 constexpr float kSwollenIconScale = 1.8F;
 constexpr float kFocusedIconScale = 1.3F;
+constexpr float kRollUpSpeed = 2;
 
 }  // namespace
 
@@ -107,7 +108,18 @@ void Item_Effect_Tour::Decorate(float closeness) const {
 
 void Item_Effect_Tour::OnFocused() {
     _isFocusOwed = !IsRunning();
-    if (IsRunning()) StartRoutine(TakeFocus());
+    if (!IsRunning()) return;
+    _focusing.Stop();
+    _focusing = StartRoutine(TakeFocus());
+}
+
+void Item_Effect_Tour::OnFocusLost() {
+    _isFocusOwed = false;
+    _focusing.Stop();
+    if (std::exchange(_ribbonOpened, false)) _refs.ribbon_controller->RollUp(kRollUpSpeed);
+    Node& icon = _refs.timer_icon->GetNode();
+    tween::Kill(icon);
+    if (icon.scale.x != 1) tween::Scale(icon, 1, kFocusBeat).Ease(ease::OutQuart);
 }
 
 Routine Item_Effect_Tour::TakeFocus() {

@@ -46,6 +46,8 @@ public:
 
     void Enable_Button(bool b) override;
     void OnFocused() override;
+    /// Puts away what the focus brought out, however far that had come.
+    void OnFocusLost() override;
     void Update_Distance(float d, float max_d) override;
 
     void OnPointerDown(const PointerEvent& event) override;
@@ -73,6 +75,7 @@ private:
     bool _inZone = false;
     bool _ribbonOpened = false;
     bool _isFocusOwed = false;  ///< It was centred while the carousel was hidden.
+    RoutineHandle _focusing;
 };
 
 }  // namespace orvenda

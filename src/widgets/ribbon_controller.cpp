@@ -13,6 +13,7 @@ void Ribbon_Controller::OnStart() {
 }
 
 void Ribbon_Controller::PlayForward(float speed) {
+    _opens = true;
     Anim().SetSpeed(kClip, speed);
     Anim().Play(kClip);
 }
@@ -25,11 +26,20 @@ void Ribbon_Controller::PlayBackward(float speed) {
     PlayFrom(1, -speed);
 }
 
+void Ribbon_Controller::RollUp(float speed) {
+    if (!_opens) return;
+    if (!Anim().IsPlaying(kClip)) return PlayBackward(speed);
+    _opens = false;
+    Anim().SetSpeed(kClip, -speed);
+    Anim().Play(kClip);
+}
+
 void Ribbon_Controller::SetText(std::string_view str) {
     _refs.text->SetText(str);
 }
 
 void Ribbon_Controller::PlayFrom(float normalizedTime, float speed) {
+    _opens = false;
     Anim().SetSpeed(kClip, speed);
     Anim().SetNormalizedTime(kClip, normalizedTime);
     Anim().Play(kClip);

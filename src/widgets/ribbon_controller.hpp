@@ -27,6 +27,9 @@ public:
     void Reset();
     /// Rolls it up from fully open.
     void PlayBackward(float speed);
+    /// Rolls up what `PlayForward` opened, from where it stands: back from part of the way while it opens, or else
+    /// from fully open. Otherwise it does nothing.
+    void RollUp(float speed);
     void SetText(std::string_view str);
 
 private:
@@ -36,6 +39,7 @@ private:
 
     Refs _refs;
     Animation* _anim = nullptr;
+    bool _opens = false;  ///< `PlayForward` was the last call.
 };
 
 }  // namespace orvenda

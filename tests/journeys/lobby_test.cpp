@@ -73,10 +73,12 @@ TEST_F(InTheLobby, TheSettingsChangeLanguageAndSoundAndLeadOutOfTheGame) {
     EXPECT_FALSE(player.CanTap("SettingsMenu/Bulgarian"));
     player.Tap("SettingsMenu/English");
     run.Wait(0.2);
+    EXPECT_FALSE(player.CanTap("SettingsMenu/Sound/Switch")) << "the open picker lies over all of it";
     player.Tap("SettingsMenu/Bulgarian");
     run.Wait(0.2);
     EXPECT_THAT(player.Texts(), IsSupersetOf({"Език", "КЕШ ИГРИ"}));
     EXPECT_FALSE(player.CanTap("SettingsMenu/English"));
+    EXPECT_TRUE(player.CanTap("SettingsMenu/Sound/Switch"));
 
     player.Tap("SettingsMenu/Music/Switch");
     EXPECT_TRUE(Settings::isMusicMuted);

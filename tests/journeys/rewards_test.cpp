@@ -93,7 +93,11 @@ TEST_F(Rewards, DayAfterDayTheWheelRestsOnTheServersSectorAndPaysItsPrize) {
         run.Wait(2);
         EXPECT_THAT(Player::Texts("WheelPopUp/Prizes"), ElementsAre(spin.shown));
         EXPECT_TRUE(Player::Sees(std::string{"WheelPopUp/"} + spin.pile));
-        run.Wait(3);
+        for (int frame = 0; frame < 3 * 60; ++frame) {
+            run.Frame();
+            const bool isBack = !Player::Texts("MenuPage").empty();
+            ASSERT_FALSE(isBack && Player::Sees("WheelPopUp")) << "it leaves with the wheel's page";
+        }
         EXPECT_FALSE(Player::Sees("WheelPopUp"));
         ExpectCountersAsOnTheServer();
 

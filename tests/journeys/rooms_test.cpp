@@ -79,6 +79,44 @@ TEST_F(Rooms, DragsAndTapsMoveTheCarouselButNotPastItsEnds) {
     EXPECT_THAT(server.Events(kFindRoom), testing::IsEmpty());
 }
 
+TEST_F(Rooms, ARoomThatLeavesTheCentreRollsUpItsRibbonHoweverFarItHadOpened) {
+    me.SetLevel(20);
+    OpenRooms();
+    ASSERT_EQ(Centred(), "fast");
+    const auto ribbonShows = [&](const char* room) { return player.Sees(std::string{room} + "/Ribbon"); };
+    const auto chipScale = [&](const char* room) { return player.Find(std::string{room} + "/Chip").scale.x; };
+    ASSERT_TRUE(ribbonShows("fast"));
+    ASSERT_GT(chipScale("fast"), 1.5F);
+
+    player.TapAt({600, 0});
+    run.Wait(2);
+    EXPECT_EQ(Centred(), "micro");
+    EXPECT_FALSE(ribbonShows("fast")) << "it is still near enough to the centre to be lit";
+    EXPECT_EQ(chipScale("fast"), 1);
+    EXPECT_TRUE(ribbonShows("micro"));
+
+    // Taken away while it unrolls, and kept when the carousel settles on it again.
+    player.TapAt({600, 0});
+    run.Wait(0.45);
+    ASSERT_TRUE(ribbonShows("big"));
+    const Node& band = player.Find("big/Ribbon/Window");
+    const float widthThen = band.Width();
+    player.TapAt({-600, 0});
+    for (int frame = 0; frame < 30; ++frame) {
+        run.Wait(1.0 / 30);
+        ASSERT_LE(band.Width(), widthThen) << frame;
+    }
+    EXPECT_FALSE(ribbonShows("big"));
+    const Node& centredBand = player.Find("micro/Ribbon/Window");
+    const float openWidth = centredBand.Width();
+    player.DragFrom({0, 0}, {-50, 0}, 1);
+    for (int frame = 0; frame < 60; ++frame) {
+        run.Wait(1.0 / 30);
+        ASSERT_EQ(centredBand.Width(), openWidth) << frame;
+    }
+    EXPECT_EQ(Centred(), "micro");
+}
+
 TEST_F(Rooms, ATrainingRoomThatIsOutgrownGivesUpTheCentre) {
     OpenRooms();
     ASSERT_EQ(Centred(), "training");

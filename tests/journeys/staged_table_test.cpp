@@ -7,8 +7,10 @@
 #include "engine/camera.hpp"
 #include "engine/event_system.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 #include "harness/table_steps.hpp"
 #include "journeys/journey.hpp"
+#include "localisation/language_manager.hpp"
 #include "platform/preferences.hpp"
 #include "table/bot_avatars.hpp"
 
@@ -136,6 +138,23 @@ TEST_F(StagedTable, TheBiddingBlocksWhatCanNoLongerBeSaid) {
 
     table.FirstPlay({.userId = kMe, .cardType = 4, .contraUser = kLeft});
     EXPECT_THAT(offered(), IsEmpty());
+}
+
+TEST_F(StagedTable, AContractWithoutASuitHasItsTwoWordsOnTwoLinesInBothLanguages) {
+    table.Talked({.userId = kLeft, .cardType = 3, .nextUsers = {kMe, 0}, .timeout = kTurn});
+    run.Frame();
+    const auto lines = [&](const char* contract) {
+        const Text& label = *player.Find(std::string{"Bidding/"} + contract + "/Label").Get<Text>();
+        EXPECT_EQ(label.FittedSize(), label.style.size) << contract;
+        return label.Lines();
+    };
+    EXPECT_THAT(lines("NoTrumps"), ElementsAre("NO", "TRUMPS"));
+    EXPECT_THAT(lines("AllTrumps"), ElementsAre("ALL", "TRUMPS"));
+    EXPECT_THAT(lines("Diamonds"), ElementsAre("DIAMONDS"));
+    LanguageManager::SetLanguage(Language::Bulgarian);
+    run.Frame();
+    EXPECT_THAT(lines("NoTrumps"), ElementsAre("БЕЗ", "КОЗ"));
+    EXPECT_THAT(lines("AllTrumps"), ElementsAre("ВСИЧКО", "КОЗ"));
 }
 
 TEST_F(StagedTable, TheLastTrickIsShownBySeatWithItsWinnerMarked) {

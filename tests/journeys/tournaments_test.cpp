@@ -271,6 +271,9 @@ TEST_F(Tournaments, TheCarouselMovesByTapsLevelWithItAndByDragsToEitherEnd) {
     expectCentred(kHoliday);
     player.TapAt({-600, 0});
     expectCentred(kHoliday - 1);
+    const Node& left = harness::TournamentCard(kHoliday);
+    EXPECT_FALSE(Player::Sees(*left.Find("Face/Ribbon"))) << "the card that left the centre puts its ribbon away";
+    EXPECT_EQ(left.Find("Face/Plate/Clock")->scale.x, 1);
 }
 
 TEST_F(Tournaments, BelowTheirLevelOnlyTheNoticeIsShown) {

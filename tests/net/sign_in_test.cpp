@@ -159,17 +159,25 @@ TEST_F(SigningIn, AnUnavailableProviderSaysSoAndLeavesTheButtonsInReach) {
     EXPECT_THAT(Http().requests, IsEmpty());
 }
 
-TEST_F(SigningIn, ASimulatedFacebookAsksUntilItIsApproved) {
-    services.signIn = MakeSimulatedSignIn(*services.sandbox, *services.secrets, *services.device);
-    for (const std::size_t outcome : {1, 2, 0}) {
-        StartAs(Kind::FB);
-        EXPECT_THAT(Http().requests, IsEmpty());
-        services.sandbox->Pick(outcome);
-        Settle();
+TEST_F(SigningIn, ASimulatedProviderAsksUntilItIsApprovedAndThenSignsInSilently) {
+    const std::pair<Kind, const char*> cases[] = {
+        {Kind::FB, "auth/fb/"}, {Kind::Native, "auth/native/"}, {Kind::VK, "auth/vk"}, {Kind::Apple, "auth/apple"}};
+    for (const auto& [kind, path] : cases) {
+        SCOPED_TRACE(path);
+        Http().requests.clear();
+        services.sandbox = std::make_unique<platform::Sandbox>();
+        services.signIn = MakeSimulatedSignIn(*services.sandbox, *services.secrets, *services.device);
+        for (const std::size_t outcome : {1, 2, 0}) {
+            StartAs(kind);
+            EXPECT_THAT(Http().requests, IsEmpty());
+            services.sandbox->Pick(outcome);
+            Settle();
+        }
+        // As when a server that restarted in mid-game has the client sign in again behind the table.
+        StartAs(kind);
+        EXPECT_EQ(services.sandbox->Current(), nullptr);
+        EXPECT_THAT(Http().RequestsTo(path), SizeIs(2));
     }
-    StartAs(Kind::FB);
-    EXPECT_EQ(services.sandbox->Current(), nullptr);
-    EXPECT_THAT(Http().RequestsTo("auth/fb/"), SizeIs(2));
 }
 
 }  // namespace

@@ -82,6 +82,16 @@ TEST_F(ClientConnection, PlaysWholeGamesOverRealSocketsThreaded) {
     EXPECT_EQ(program.Wait(), 0);
 }
 
+TEST(StandIn, SaysInOneLineThatItsPortIsTaken) {
+    Process first{{ORVENDA_STANDIN, "--port", "0"}};
+    ASSERT_TRUE(Eventually([&] { return first.Output().ends_with('\n'); }));
+    std::string port = first.Output().substr(first.Output().rfind(':') + 1);
+    port.pop_back();
+    Process second{{ORVENDA_STANDIN, "--port", port}};
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_EQ(second.Output(), "orvenda-standin: port " + port + " is taken\n");
+}
+
 TEST_F(ClientConnection, ComesBackToTheTruthWheneverItIsCutOff) {
     server.config.seat = 0;
     server.config.turnTime = 1h;  // So the game ends only if every turn is offered again.

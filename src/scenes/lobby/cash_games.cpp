@@ -18,20 +18,24 @@ constexpr Vec2 kTileSize{340, 420};
 constexpr float kPitch = 530;
 constexpr float kZoneRadius = 6;
 
+constexpr Vec2 kRibbonSize{348, 72};
+constexpr float kRibbonRise = 8;  ///< Above the tile's top edge.
+
 struct RoomLook {
     const char* name;
     const char* art;
+    FixedText title;
     Color glow;
     kit::Chip chip = kit::Chip::Red;
 };
 
 constexpr std::array<RoomLook, scroller::kRoomCount> kRooms{{
-    {"training", "lobby/room_training", Color::Hex(0xBFF0A8)},
-    {"fast", "lobby/room_fast", Color::Hex(0xA9B8FF)},
-    {"micro", "lobby/room_micro", Color::Hex(0xFFC08A)},
-    {"big", "lobby/room_big", Color::Hex(0xFFE39A)},
-    {"professional", "lobby/room_professional", Color::Hex(0xE3B0FF)},
-    {"bonus", "lobby/room_bonus", Color::Hex(0x8FF5DC), kit::Chip::Green},
+    {"training", "lobby/room_training", LanguageManager::Games_Training, Color::Hex(0xBFF0A8)},
+    {"fast", "lobby/room_fast", LanguageManager::Games_Fast, Color::Hex(0xA9B8FF)},
+    {"micro", "lobby/room_micro", LanguageManager::Games_Micro, Color::Hex(0xFFC08A)},
+    {"big", "lobby/room_big", LanguageManager::Games_Big, Color::Hex(0xFFE39A)},
+    {"professional", "lobby/room_professional", LanguageManager::Games_Professional, Color::Hex(0xE3B0FF)},
+    {"bonus", "lobby/room_bonus", LanguageManager::Games_Bonus, Color::Hex(0x8FF5DC), kit::Chip::Green},
 }};
 
 struct RoomTile {
@@ -82,12 +86,25 @@ struct Labels {
     Image& chip;
 };
 
+/// The name stays legible on a tile whose ribbon is rolled up, so it is not the ribbon's caption. It lies under the
+/// ribbon, just where the caption shows it again, so that the rolls pass over it as they run apart and back.
+Text& AddName(Node& tile, const RoomLook& room, const kit::RibbonParts& ribbon) {
+    Text& caption = *ribbon.caption;
+    caption.color = kWhite;
+    Translated(caption, room.title);
+    const Node& captionNode = caption.GetNode();
+    const Vec2 ribbonMiddle{0, kRibbonRise - kRibbonSize.y / 2};
+    Text& name = kit::Label(
+        tile, "Name", place::Around(anchor::kTop, ribbonMiddle + captionNode.anchoredPosition, captionNode.sizeDelta),
+        caption.style);
+    name.GetNode().SetSiblingIndex(ribbon.root.SiblingIndex());
+    return name;
+}
+
 Labels AddLabels(Node& tile, const RoomLook& room) {
-    // The name stays legible on a tile whose ribbon is rolled up, so it is not the ribbon's caption.
-    const auto ribbon = kit::RibbonBanner(tile, "Ribbon", place::At(anchor::kTop, {0, 8}, {348, 72}));
+    const auto ribbon = kit::RibbonBanner(tile, "Ribbon", place::At(anchor::kTop, {0, kRibbonRise}, kRibbonSize));
     auto& ribbonGroup = ribbon.root.Add<CanvasGroup>();
-    Text& name =
-        kit::Label(tile, "Name", place::At(anchor::kTop, {0, -4}, {312, 44}), kit::type::kHeading.Size(32).OneLine());
+    Text& name = AddName(tile, room, ribbon);
 
     const Placement costLine = place::At(anchor::kBottom, {0, 48}, {316, 66});
     const kit::Style costStyle = kit::type::kBody.Size(26).Bold();

@@ -13,8 +13,16 @@ constexpr float kRowHeight = 136;
 constexpr float kRowSpacing = 26;
 constexpr Vec2 kFlagSize{138, 92};
 constexpr Vec2 kFlagStart{146, 0};
-/// The open picker drops the other flag under the current one, over the row below, as a list of its own.
-constexpr Vec2 kFlagSecond{146, -kFlagSize.y - 32};
+constexpr float kTrayMargin = 10;
+constexpr Vec2 kSwitchSize{160, 96};
+/// The open picker drops the other flag under the current one, over the row below, as a list of its own. The list
+/// reaches past the switch of that row on every side, so that none of it peeks out.
+constexpr float kListMargin = 10;
+constexpr float kListBottom = -(kRowHeight + kRowSpacing) - kSwitchSize.y / 2 - kListMargin;
+constexpr float kListTop = kFlagSize.y / 2 + kTrayMargin + kListMargin;
+constexpr Vec2 kFlagSecond{146, kListBottom + kListMargin + kTrayMargin + kFlagSize.y / 2};
+constexpr Placement kList = place::Centre({kFlagStart.x, (kListTop + kListBottom) / 2},
+                                          {kSwitchSize.x + 2 * kListMargin, kListTop - kListBottom});
 
 struct SidePanel {
     Node& root;
@@ -52,7 +60,7 @@ SettingRow BuildRow(Node& column, std::string name, std::string_view icon,
 
 Text* BuildAudioRow(Node& column, std::string name, std::string_view icon, AudioSwitch::AudioType audioType) {
     const SettingRow row = BuildRow(column, std::move(name), icon);
-    kit::MuteSwitch(row.root, "Switch", place::Centre(kFlagStart, {160, 96}), audioType);
+    kit::MuteSwitch(row.root, "Switch", place::Centre(kFlagStart, kSwitchSize), audioType);
     return row.label;
 }
 
@@ -60,7 +68,7 @@ Text* BuildAudioRow(Node& column, std::string name, std::string_view icon, Audio
 MenuSettings::LanguageButton BuildFlag(Node& picker, std::string name, std::string_view art) {
     const auto flag = kit::ArtButton(picker, std::move(name), place::Centre(kFlagStart, kFlagSize), art);
     kit::Shadow(flag.root, 0.5F).GetNode().SetSiblingIndex(0);
-    kit::Panel(flag.root, "Tray", place::Fill(-10), kit::Material::Walnut).GetNode().SetSiblingIndex(1);
+    kit::Panel(flag.root, "Tray", place::Fill(-kTrayMargin), kit::Material::Walnut).GetNode().SetSiblingIndex(1);
     return {flag.button, &flag.root.Add<CanvasGroup>()};
 }
 
@@ -70,6 +78,14 @@ SettingRow BuildLanguageRow(const SidePanel& left) {
     left.column.AddChild("LanguageRoom", kit::Sized(kRowWidth, kRowHeight)).SetSiblingIndex(0);
     const Vec2 middle = left.column.anchoredPosition + Vec2{0, (kLeftColumnHeight - kRowHeight) / 2};
     return BuildRow(left.root, "Language", "globe", place::Centre(middle, {kRowWidth, kRowHeight}));
+}
+
+/// Under the flags, which come after it. It keeps a tap from reaching the switch below.
+CanvasGroup& BuildLanguageList(Node& languageRow) {
+    Node& list = languageRow.AddChild("List", kList);
+    kit::Shadow(list, 0.5F);
+    kit::Panel(list, "Tray", place::Fill(), kit::Material::Walnut).raycastTarget = true;
+    return list.Add<CanvasGroup>();
 }
 
 kit::ButtonParts BuildLink(Node& column, std::string name, std::string_view art) {
@@ -93,6 +109,7 @@ void BuildSettingsMenu(LobbyScene& lobby) {
     kit::Divider(left.column, kit::Sized(kRowWidth, kDividerHeight));
     const auto logout = kit::DangerButton(left.column, "Logout", kit::Sized(kRowWidth, kLogoutHeight), "exit");
     const SettingRow language = BuildLanguageRow(left);
+    CanvasGroup& languageList = BuildLanguageList(language.root);
 
     const SidePanel right = BuildPanel(root, "Right", 1);
     const auto badges = BuildLink(right.column, "Badges", "lobby/pick_badges");
@@ -116,6 +133,7 @@ void BuildSettingsMenu(LobbyScene& lobby) {
                             .bulgarian = BuildFlag(language.root, "Bulgarian", "club/flag_bulgarian"),
                             .languageStartPosistion = kFlagStart,
                             .languageSecondPosition = kFlagSecond,
+                            .languageList = &languageList,
                             .logoutButton = logout.button,
                             .shopButton = shop.button,
                             .badgesButton = badges.button,

@@ -28,7 +28,9 @@ Text& BuildDiscountBadge(Node& parent) {
 }  // namespace
 
 Text& BuildWheelPopUp(LobbyScene& lobby, Wheel_Controller& wheel, Ribbon_Controller& title, Node& collectPoint) {
-    Node& root = kit::Screen(lobby.overlays, "WheelPopUp", kit::order::kRewards).root;
+    // It lies on the wheel's page, so that what is left of it when the page slides back goes with the page, and is not
+    // seen over the lobby that comes in.
+    Node& root = kit::Screen(lobby.wheelPage, "WheelPopUp", kit::order::kRewards).root;
     Image& dimmer = kit::Dimmer(root);
     dimmer.SetEnabled(false);
     Node& window = root.AddChild("Window", place::Centre({0, -30}, {1000, 900}));

@@ -10,6 +10,12 @@ namespace {
 
 constexpr Placement kMenu = place::Centre({0, -36}, {984, 392});
 constexpr Vec2 kContractSize{150, 190};
+constexpr float kLabelHeight = 66;
+constexpr float kLabelGap = 3;
+constexpr float kSuitLabelMargin = 8;
+/// The catalogue spaces the two words of a contract without a suit well apart, to have them on two lines. Its label is
+/// as narrow as one word, so that they are, in either language.
+constexpr float kTwoWordLabelWidth = 104;
 constexpr float kContractStep = 157;
 constexpr float kContractsY = 44;
 constexpr Vec2 kCallSize{290, 100};
@@ -26,6 +32,11 @@ Node& BuildTakenOverlay(Node& button, const Placement& at) {
     Node& taken = kit::Plate(button, "Taken", at, "kit/rounded", kit::kGold.WithAlpha(0.22F)).GetNode();
     kit::Plate(taken, "Edge", place::Fill(), "kit/outline", kit::kGold);
     return taken;
+}
+
+Placement ContractLabelBand(int contract) {
+    const float margin = contract < kSuitCount ? kSuitLabelMargin : (kContractSize.x - kTwoWordLabelWidth) / 2;
+    return place::BottomBand(kLabelHeight, kLabelGap, margin);
 }
 
 /// A contract's symbol on an ivory disc.
@@ -55,7 +66,7 @@ TalkButton BuildContractButton(Node& menu, int contract, const Sprite& symbol) {
     return {.button = parts.button,
             .blockedOverlay = &blocked,
             .takenOverlay = &taken,
-            .label = &kit::Label(parts.root, "Label", place::BottomBand(66, 3, 8), kMarkedLabel.Size(27))};
+            .label = &kit::Label(parts.root, "Label", ContractLabelBand(contract), kMarkedLabel.Size(27))};
 }
 
 TalkButton BuildDoubleButton(Node& doubles, std::string name, float x, std::string_view sign) {

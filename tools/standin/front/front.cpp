@@ -9,6 +9,8 @@
 #include <boost/beast/websocket.hpp>
 #include <deque>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace orvenda::standin {
 namespace {
@@ -131,13 +133,28 @@ void KeepUpdating(Server& server, asio::steady_timer& timer) {
     timer.async_wait([&](beast::error_code) { KeepUpdating(server, timer); });
 }
 
+/// The library's own words for a failure name its sources; these name the port.
+tcp::acceptor Listen(asio::io_context& loop, std::uint16_t port) {
+    const tcp::endpoint endpoint{asio::ip::address_v4::loopback(), port};
+    tcp::acceptor acceptor{loop};
+    beast::error_code error;
+    acceptor.open(endpoint.protocol(), error);
+    if (!error) acceptor.set_option(tcp::acceptor::reuse_address{true}, error);
+    if (!error) acceptor.bind(endpoint, error);
+    if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+    const std::string named = "port " + std::to_string(port);
+    if (error == asio::error::address_in_use) throw std::runtime_error{named + " is taken"};
+    if (error) throw std::runtime_error{named + " cannot be had: " + error.message()};
+    return acceptor;
+}
+
 }  // namespace
 
 void Serve(Server& server, std::uint16_t port, const std::function<void(std::uint16_t)>& onReady) {
     asio::io_context loop{1};
     asio::signal_set signals{loop, SIGTERM, SIGINT};
     signals.async_wait([&](beast::error_code, int) { loop.stop(); });
-    tcp::acceptor acceptor{loop, {asio::ip::address_v4::loopback(), port}};
+    tcp::acceptor acceptor = Listen(loop, port);
     asio::steady_timer timer{loop};
     KeepAccepting(server, acceptor);
     KeepUpdating(server, timer);
