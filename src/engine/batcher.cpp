@@ -37,8 +37,8 @@ std::uint64_t Word(float low, float high) {
 }
 
 /// Stands for all that a polygon draws.
-std::uint64_t KeyOf(const Page* page, bool additive, std::span<const platform::Vertex> vertices) {
-    std::uint64_t hash = Mix(reinterpret_cast<std::uintptr_t>(page), additive ? 1 : 2);
+std::uint64_t KeyOf(std::uint64_t revision, bool additive, std::span<const platform::Vertex> vertices) {
+    std::uint64_t hash = Mix(revision, additive ? 1 : 2);
     for (const platform::Vertex& vertex : vertices) {
         std::uint32_t colour = 0;
         std::memcpy(&colour, &vertex.r, sizeof colour);
@@ -91,6 +91,7 @@ Batcher::Batcher() {
 
 void Batcher::Begin() {
     std::swap(_picture, _last);
+    for (Batch& batch : std::span{_last.all}.first(_last.count)) batch.texture = nullptr;
     _picture.count = 0;
     _picture.shapes.clear();
     _picture.corners.clear();
@@ -135,9 +136,18 @@ void Batcher::Add(const Page* page, bool additive, std::span<const Corner> corne
                                 static_cast<std::uint32_t>(corners.size()), opaque});
 }
 
+void Batcher::End() {
+    for (Batch& batch : std::span{_picture.all}.first(_picture.count)) {
+        batch.revision = batch.page->Revision();
+        batch.texture = batch.page->GetTexture();
+        batch.hasTexture = batch.texture != nullptr;
+        batch.page = nullptr;
+    }
+}
+
 bool Batcher::IsUnchanged() const {
     const auto isSame = [](const Batch& a, const Batch& b) {
-        return a.page == b.page && a.additive == b.additive && HaveSameBytes(a.vertices, b.vertices) &&
+        return a.revision == b.revision && a.additive == b.additive && HaveSameBytes(a.vertices, b.vertices) &&
                HaveSameBytes(a.indices, b.indices);
     };
     return std::ranges::equal(std::span{_picture.all}.first(_picture.count), std::span{_last.all}.first(_last.count),
@@ -148,7 +158,7 @@ void Batcher::Draw(platform::Window& window) const {
     window.Clear();
     for (const Batch& batch : std::span{_picture.all}.first(_picture.count)) {
         const auto blend = batch.additive ? platform::Blend::Additive : platform::Blend::Normal;
-        if (const auto* texture = batch.page->GetTexture()) window.Draw(*texture, blend, batch.vertices, batch.indices);
+        if (batch.texture) window.Draw(*batch.texture, blend, batch.vertices, batch.indices);
     }
 }
 
@@ -167,8 +177,7 @@ void Batcher::DrawWithin(platform::Window& window, const platform::PixelRect& ar
     const std::span batches = std::span{_picture.all}.first(_picture.count);
     for (size_t b = firstBatch; b < batches.size(); ++b) {
         const Batch& batch = batches[b];
-        const auto* texture = batch.page->GetTexture();
-        if (!texture) continue;
+        if (!batch.texture) continue;
         _indicesWithin.clear();
         for (size_t p = b == firstBatch ? firstPiece : 0; p < batch.pieces.size(); ++p) {
             const Piece& piece = batch.pieces[p];
@@ -177,7 +186,7 @@ void Batcher::DrawWithin(platform::Window& window, const platform::PixelRect& ar
             _indicesWithin.insert(_indicesWithin.end(), from, from + piece.indexCount);
         }
         const auto blend = batch.additive ? platform::Blend::Additive : platform::Blend::Normal;
-        window.Draw(*texture, blend, batch.vertices, _indicesWithin);
+        window.Draw(*batch.texture, blend, batch.vertices, _indicesWithin);
     }
 }
 
@@ -188,10 +197,10 @@ std::span<const Damage::Shape> Batcher::KeyShapes(Batches& batches) const {
         const auto& [index, piece, first, count, opaque] = batches.corners[i];
         const Batch& batch = batches.all[index];
         const std::span vertices = std::span{batch.vertices}.subspan(first, count);
-        batches.shapes[i].key = KeyOf(batch.page, batch.additive, vertices);
+        batches.shapes[i].key = KeyOf(batch.revision, batch.additive, vertices);
 
         // What the polygon hides: at full alpha, covering rather than adding light, and drawn at all.
-        if (opaque.Size().x <= 0 || opaque.Size().y <= 0 || batch.additive || !batch.page->GetTexture() ||
+        if (opaque.Size().x <= 0 || opaque.Size().y <= 0 || batch.additive || !batch.hasTexture ||
             !std::ranges::all_of(vertices, [](const platform::Vertex& vertex) { return vertex.a == 255; })) {
             continue;
         }

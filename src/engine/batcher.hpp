@@ -22,6 +22,9 @@ public:
     /// A convex polygon in canvas space. A null page is plain colour. `opaque`, in canvas space, is a part that the
     /// polygon would cover wholly at full alpha; it counts only when the polygon is drawn so.
     void Add(const Page* page, bool additive, std::span<const Corner> corners, const Rect& opaque = {});
+    /// Ends the picture: takes what drawing and comparing need of each page, which is not read again, so that a page
+    /// may go while the picture is kept.
+    void End();
 
     /// Whether this picture would look like the last one.
     bool IsUnchanged() const;
@@ -48,7 +51,11 @@ private:
     };
 
     struct Batch {
-        const Page* page = nullptr;
+        const Page* page = nullptr;  ///< Only until the picture ends.
+        /// Of the page as the picture ended. The texture is only drawn from the picture of this frame.
+        std::uint64_t revision = 0;
+        const platform::Texture* texture = nullptr;
+        bool hasTexture = false;
         bool additive = false;
         std::vector<platform::Vertex> vertices;
         std::vector<int> indices;

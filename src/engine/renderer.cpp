@@ -21,8 +21,7 @@ void PaintBars(Painter& painter) {
 
 bool Renderer::Render(const Node& stage) {
     Batch(stage);
-    // A page rewritten changes what its polygons show, which the comparison cannot see.
-    if (!_isShown || _shownRevision != Page::Revision() || !_batcher.HasSameSize()) {
+    if (!_isShown || !_batcher.HasSameSize()) {
         DrawWhole();
         _window.Present();
         return true;
@@ -55,7 +54,6 @@ platform::Bitmap Renderer::Screenshot(const Node& stage) {
 void Renderer::DrawWhole() {
     _batcher.Draw(_window);
     _isShown = true;
-    _shownRevision = Page::Revision();
     _drawnShare = 1;
 }
 
@@ -64,6 +62,7 @@ void Renderer::Batch(const Node& stage) {
     _batcher.Begin();
     _view.Paint(_painter);
     PaintBars(_painter);
+    _batcher.End();
 }
 
 }  // namespace orvenda

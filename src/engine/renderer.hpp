@@ -33,7 +33,6 @@ private:
     Painter _painter{_batcher};
     Damage _damage;
     bool _isShown = false;
-    unsigned _shownRevision = 0;
     float _drawnShare = 0;
 };
 

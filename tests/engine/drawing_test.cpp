@@ -8,6 +8,7 @@
 #include "engine/damage.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout_group.hpp"
+#include "engine/ui/text.hpp"
 #include "support/engine_test.hpp"
 
 namespace orvenda {
@@ -132,6 +133,13 @@ protected:
             colours += pixel[0] > pixel[1] ? 'r' : pixel[1] > 0 ? 'g' : '.';
         }
         return colours;
+    }
+
+    /// Whether what the window keeps is what a whole redraw of the same picture shows.
+    bool KeepsTheWholePicture() {
+        const platform::Bitmap kept = run.services.window->ReadPixels();
+        const platform::Bitmap whole = run.GetEngine().Screenshot();
+        return kept.width == whole.width && kept.height == whole.height && kept.pixels == whole.pixels;
     }
 
     driver::Run run{{.size = {480, 270}, .isSeen = true}};
@@ -300,6 +308,66 @@ TEST_F(Drawing, DrawingInPartLeavesAsItWasOnlyWhatACoverHides) {
         }
         EXPECT_GT(partFrames, 12) << kind;
         stage.Destroy();
+    }
+}
+
+/// The last holder of a downloaded picture lets it go while the picture before is still: the page goes with it, and
+/// comparing the next picture with that one must not read it.
+TEST_F(Drawing, APageThatGoesIsNotReadAgain) {
+    Node& root = Scenes::Current().Survivors();
+    AddImage(root, {-300, 0}, {.sprite = Plain(0, 200)});
+    Node& avatar = AddImage(root, {300, 0}, {.sprite = Plain(200, 0)}).GetNode();
+    run.Wait(1);  // Pages filled meanwhile have the window drawn whole.
+    run.GetEngine().Render();
+    run.Frame();
+    ASSERT_FALSE(run.GetEngine().Render()) << "still";
+    avatar.Destroy();
+    run.Frame();
+    EXPECT_TRUE(run.GetEngine().Render());
+    EXPECT_LT(run.GetEngine().DrawnShare(), 1);
+    EXPECT_TRUE(KeepsTheWholePicture());
+}
+
+/// A page written, given back or filled again changes only what shows it, and so does a new picture in the place of
+/// one that has gone; each frame still comes out as the whole picture.
+TEST_F(Drawing, APageThatChangesRedrawsOnlyWhatShowsIt) {
+    Node& root = Scenes::Current().Survivors();
+    root.AddChild("Backdrop", place::Fill()).Add<Image>({.sprite = Plain(10, 90)});
+    for (int i = 0; i < 4; ++i) AddImage(root, {-700.F + 450 * i, 350}, {.sprite = Plain(40, 40)});
+    const Sprite changing = Plain(200, 0);
+    AddImage(root, {-500, -200}, {.sprite = changing}).GetNode().sizeDelta = {100, 100};
+    Image& replaced = AddImage(root, {0, -200}, {.sprite = Plain(0, 200)});
+    replaced.GetNode().sizeDelta = {100, 100};
+    auto& text = root.AddChild("Words", place::Centre({500, -200}, {400, 100})).Add<Text>(TextStyle{.size = 40}, "ab");
+    run.Wait(1);  // Pages filled meanwhile have the window drawn whole.
+    run.GetEngine().Render();
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    for (const auto& [change, make] : std::vector<Case>{
+             {"written",
+              [&] {
+                  changing->page->Patch(0, 0, {1, 1, {0, 0, 250, 255}});
+              }},
+             {"given back", [&] { changing->page->Release(); }},
+             {"filled again",
+              [&] {
+                  changing->page->Upload({1, 1, {250, 250, 0, 255}});
+              }},
+             {"new in the place of one gone",
+              [&] {
+                  replaced.sprite = nullptr;  // Its page goes first, so that the new one may take its memory.
+                  replaced.sprite = Plain(250, 0);
+              }},
+             {"new glyphs", [&] { text.SetText("xyz"); }},
+         }) {
+        make();
+        run.Frame();
+        EXPECT_TRUE(run.GetEngine().Render()) << change;
+        EXPECT_LT(run.GetEngine().DrawnShare(), 0.2F) << change;
+        EXPECT_TRUE(KeepsTheWholePicture()) << change;
     }
 }
 
