@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/cover.hpp"
+
 namespace orvenda {
 namespace {
 
@@ -14,10 +16,9 @@ constexpr std::int64_t kMergeSlack = 64 * 64;
 /// Past this many the two that waste least are merged. What is hidden is cut out of a change as rings of thin bands,
 /// which too few areas would join again across what they go round.
 constexpr size_t kMostAreas = 24;
-/// A changed shape is cut into at most about this many pieces around what hides it.
+/// A changed polygon is cut into at most about this many pieces around the covers above it.
 constexpr size_t kMostPieces = 32;
-/// What hides fewer pixels is not cut out, and only this many of the largest are.
-constexpr std::int64_t kSmallestHiding = 32 * 32;
+/// Only this many of the largest covers are cut out, and none of fewer than `kLeastCover` pixels.
 constexpr size_t kMostHiding = 48;
 /// Past this share of the window, drawing it whole costs less than drawing the areas.
 constexpr float kMostShare = 0.6F;
@@ -31,6 +32,11 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
     return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
 }
 
+bool Contains(const PixelRect& outer, const PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
 /// The pixels that drawing the two as one would add.
 std::int64_t WasteOf(const PixelRect& a, const PixelRect& b) {
     return AreaOf(Union(a, b)) - AreaOf(a) - AreaOf(b);
@@ -38,7 +44,7 @@ std::int64_t WasteOf(const PixelRect& a, const PixelRect& b) {
 
 }  // namespace
 
-void Damage::Compare(std::span<const Shape> before, std::span<const Shape> after, platform::PixelSize window) {
+void Damage::Compare(std::span<const Polygon> before, std::span<const Polygon> after, platform::PixelSize window) {
     _window = window;
     _areas.clear();
     _isWhole = false;
@@ -52,8 +58,8 @@ void Damage::Compare(std::span<const Shape> before, std::span<const Shape> after
            before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
         ++tail;
     }
-    const std::span<const Shape> changedBefore = before.subspan(head, before.size() - head - tail);
-    const std::span<const Shape> changedAfter = after.subspan(head, after.size() - head - tail);
+    const std::span<const Polygon> changedBefore = before.subspan(head, before.size() - head - tail);
+    const std::span<const Polygon> changedAfter = after.subspan(head, after.size() - head - tail);
     if (!PairInPlace(changedBefore, changedAfter)) Match(changedBefore, changedAfter);
     AddChanged(before.subspan(head), _isKeptBefore);
     AddChanged(after.subspan(head), _isKeptAfter);
@@ -69,9 +75,9 @@ void Damage::Compare(std::span<const Shape> before, std::span<const Shape> after
     }
 }
 
-// When as many shapes came as went, most often things have only moved or changed: pairing each with the one in its
+// When as many polygons came as went, most often things have only moved or changed: pairing each with the one in its
 // place is then enough, and costs least.
-bool Damage::PairInPlace(std::span<const Shape> before, std::span<const Shape> after) {
+bool Damage::PairInPlace(std::span<const Polygon> before, std::span<const Polygon> after) {
     if (before.size() != after.size()) return false;
     _isKeptBefore.assign(before.size(), false);
     size_t kept = 0;
@@ -82,9 +88,9 @@ bool Damage::PairInPlace(std::span<const Shape> before, std::span<const Shape> a
     return 2 * kept >= before.size();
 }
 
-// Pairs each shape of `after` with an equal one of `before`, and keeps the longest run of pairs that is in the same
+// Pairs each polygon of `after` with an equal one of `before`, and keeps the longest run of pairs that is in the same
 // order in both.
-void Damage::Match(std::span<const Shape> before, std::span<const Shape> after) {
+void Damage::Match(std::span<const Polygon> before, std::span<const Polygon> after) {
     _isKeptBefore.assign(before.size(), false);
     _isKeptAfter.assign(after.size(), false);
     if (before.empty() || after.empty()) return;
@@ -125,18 +131,18 @@ void Damage::Match(std::span<const Shape> before, std::span<const Shape> after) 
     }
 }
 
-void Damage::AddChanged(std::span<const Shape> shapes, const std::vector<bool>& isKept) {
-    // From the top down, so that what hides a shape is known when it is reached.
+void Damage::AddChanged(std::span<const Polygon> polygons, const std::vector<bool>& isKept) {
+    // From the top down, so that the covers above a polygon are known when it is reached.
     _hiding.clear();
-    for (size_t i = shapes.size(); i-- > 0;) {
+    for (size_t i = polygons.size(); i-- > 0;) {
         if (i >= isKept.size() || isKept[i]) {
             // The largest first, as each cut adds pieces; small ones would add more than they save.
-            const std::int64_t area = AreaOf(shapes[i].opaque);
-            if (area < kSmallestHiding || (_hiding.size() == kMostHiding && area <= AreaOf(_hiding.back()))) continue;
+            const std::int64_t area = AreaOf(polygons[i].cover);
+            if (area < kLeastCover || (_hiding.size() == kMostHiding && area <= AreaOf(_hiding.back()))) continue;
             if (_hiding.size() == kMostHiding) _hiding.pop_back();
-            _hiding.insert(std::ranges::upper_bound(_hiding, area, std::greater{}, AreaOf), shapes[i].opaque);
+            _hiding.insert(std::ranges::upper_bound(_hiding, area, std::greater{}, AreaOf), polygons[i].cover);
         } else {
-            AddUncovered(shapes[i].bounds);
+            AddUncovered(polygons[i].bounds);
         }
     }
 }
@@ -171,6 +177,8 @@ void Damage::Add(const PixelRect& bounds) {
     const int bottom = std::min(bounds.y + bounds.height, _window.height);
     if (right <= left || bottom <= top) return;
     PixelRect area{left, top, right - left, bottom - top};
+    // Most often neighbours have changed together.
+    if (std::ranges::any_of(_areas, [&area](const PixelRect& near) { return Contains(near, area); })) return;
 
     // A merged area may reach others that it can take in too.
     for (auto near = _areas.begin(); near != _areas.end();) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+
+#include "engine/area_drawer.hpp"
 #include "engine/batcher.hpp"
 #include "engine/damage.hpp"
+#include "engine/draw_list.hpp"
 #include "engine/view_list.hpp"
 
 namespace orvenda {
@@ -19,19 +23,26 @@ public:
     platform::Bitmap Screenshot(const Node& stage);
     /// Has the next picture drawn whole, as the window has lost the last.
     void Invalidate() { _isShown = false; }
-    int DrawCalls() const { return _batcher.DrawCalls(); }
+    int DrawCalls() const { return static_cast<int>(_picture->Batches().size()); }
     /// The share of the window that the last frame drew, from 0 to 1.
     float DrawnShare() const { return _drawnShare; }
 
 private:
     void Batch(const Node& stage);
     void DrawWhole();
+    /// Whether the last picture had the same size, so that the two can be compared.
+    bool HasSameSize() const { return _picture->Screen() == _last->Screen(); }
 
     platform::Window& _window;
     ViewList _view;
     Batcher _batcher;
     Painter _painter{_batcher};
+    /// This frame's picture and the last, which the window keeps; they trade places as a frame begins.
+    std::array<DrawList, 2> _lists;
+    DrawList* _picture = &_lists[0];
+    DrawList* _last = &_lists[1];
     Damage _damage;
+    AreaDrawer _drawer;
     bool _isShown = false;
     float _drawnShare = 0;
 };

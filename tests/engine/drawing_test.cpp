@@ -55,12 +55,12 @@ TEST_F(Space, NestedLayoutGroupsSettleInOneFrameWithoutInactiveChildren) {
 
 TEST(Damage, KeepsSmallChangesApartAndWhatStaysInOrderOut) {
     using platform::PixelRect;
-    const auto shape = [](std::uint64_t key, int x, int y) { return Damage::Shape{key, {x, y, 10, 10}}; };
-    const std::vector<Damage::Shape> before{shape(1, 0, 0), shape(2, 10, 10), shape(3, 500, 300), shape(4, 100, 100),
-                                            shape(5, 900, 600)};
+    const auto shape = [](std::uint64_t key, int x, int y) { return Polygon{key, {x, y, 10, 10}}; };
+    const std::vector<Polygon> before{shape(1, 0, 0), shape(2, 10, 10), shape(3, 500, 300), shape(4, 100, 100),
+                                      shape(5, 900, 600)};
     struct Case {
         const char* change;
-        std::vector<Damage::Shape> after;
+        std::vector<Polygon> after;
         std::vector<PixelRect> areas;
     };
     for (const auto& [change, after, areas] : std::vector<Case>{
@@ -90,13 +90,13 @@ TEST(Damage, KeepsSmallChangesApartAndWhatStaysInOrderOut) {
 
 TEST(Damage, LeavesOutWhatAKeptOpaqueShapeAboveHides) {
     using platform::PixelRect;
-    const Damage::Shape cover{7, {40, 40, 220, 220}, {50, 50, 200, 200}};
-    const auto changing = [](std::uint64_t key) { return Damage::Shape{key, {0, 0, 300, 300}, {}}; };
+    const Polygon cover{7, {40, 40, 220, 220}, {50, 50, 200, 200}};
+    const auto changing = [](std::uint64_t key) { return Polygon{key, {0, 0, 300, 300}, {}}; };
     const std::vector<PixelRect> around{{0, 0, 300, 50}, {0, 250, 300, 50}, {0, 50, 50, 200}, {250, 50, 50, 200}};
-    const Damage::Shape moved{7, {41, 40, 220, 220}, {51, 50, 200, 200}};
+    const Polygon moved{7, {41, 40, 220, 220}, {51, 50, 200, 200}};
     struct Case {
         const char* change;
-        std::vector<Damage::Shape> before, after;
+        std::vector<Polygon> before, after;
         std::vector<PixelRect> areas;
     };
     for (const auto& [change, before, after, areas] : std::vector<Case>{
