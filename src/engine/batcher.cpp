@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/camera.hpp"
+#include "engine/cover.hpp"
 
 namespace orvenda {
 namespace {
@@ -29,6 +30,8 @@ void Batcher::Begin(DrawList& list) {
     _topBatch = {};
     _toScreen = Camera::CanvasToScreen();
     _screen = Camera::ScreenSize();
+    const float pixelsPerUnit = Camera::PixelsPerUnit();
+    _leastCover = static_cast<float>(kLeastCover) / (pixelsPerUnit * pixelsPerUnit);
     list.Begin(_screen, _toScreen);
 }
 

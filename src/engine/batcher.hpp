@@ -22,6 +22,8 @@ public:
     void Add(const Page* page, bool additive, std::span<const Corner> corners, const Rect& opaque = {});
     /// Ends the picture, after which no page is read for it.
     void End();
+    /// `kLeastCover` in square canvas units, in this picture.
+    float LeastCover() const { return _leastCover; }
 
 private:
     static constexpr int kColumns = 128;
@@ -37,6 +39,7 @@ private:
     DrawList* _list = nullptr;
     Transform _toScreen;
     Vec2 _screen;
+    float _leastCover = 0;
     /// For each cell of a grid over the window, the latest batch that draws in it.
     std::array<std::array<std::uint8_t, kColumns>, kRows> _topBatch{};
 };

@@ -6,7 +6,6 @@
 
 #include "engine/batcher.hpp"
 #include "engine/camera.hpp"
-#include "engine/cover.hpp"
 
 namespace orvenda {
 
@@ -50,16 +49,13 @@ void Painter::Quad(const Page* page, const Rect& rect, const Rect& uv, Color col
                                          {rect.max, {uv.max.x, uv.min.y}, color}}};
     // What is too small to cover much is not worth the work of knowing what it covers.
     Rect opaque = kNothing;
-    if (!page || !IsEmpty(opaqueUv)) {
-        const float pixelsPerUnit = Camera::PixelsPerUnit();
-        const float pixels =
-            std::abs(_toCanvas.Determinant() * rect.Size().x * rect.Size().y) * pixelsPerUnit * pixelsPerUnit;
+    const bool isLarge = std::abs(_toCanvas.Determinant() * rect.Size().x * rect.Size().y) >= _batcher.LeastCover();
+    if (isLarge && (!page || !IsEmpty(opaqueUv))) {
         const Rect shown{{std::max(uv.min.x, opaqueUv.min.x), std::max(uv.min.y, opaqueUv.min.y)},
                          {std::min(uv.max.x, opaqueUv.max.x), std::min(uv.max.y, opaqueUv.max.y)}};
-        const bool isLarge = pixels >= static_cast<float>(kLeastCover);
-        if (isLarge && !page) {
+        if (!page) {
             opaque = rect;
-        } else if (isLarge && !IsEmpty(shown) && !IsEmpty(uv)) {
+        } else if (!IsEmpty(shown) && !IsEmpty(uv)) {
             const auto share = [&uv](Vec2 point) {
                 return Vec2{(point.x - uv.min.x) / uv.Size().x, (point.y - uv.min.y) / uv.Size().y};
             };
