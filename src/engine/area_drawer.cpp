@@ -30,11 +30,15 @@ void AreaDrawer::DrawWhole(platform::Window& window, const DrawList& list) {
 void AreaDrawer::DrawWithin(platform::Window& window, DrawList& list, std::span<const platform::PixelRect> areas) {
     // A polygon's triangles lie in its batch in the order in which the polygons came.
     const std::span places = list.Places();
+    const std::span polygons = list.Polygons();
     _batchStarts.assign(list.Batches().size() + 1, 0);
     for (const DrawList::Place& place : places) ++_batchStarts[place.batch + 1];
     for (size_t b = 1; b < _batchStarts.size(); ++b) _batchStarts[b] += _batchStarts[b - 1];
     _byBatch.resize(places.size());
-    for (std::uint32_t i = 0; i < places.size(); ++i) _byBatch[_batchStarts[places[i].batch]++] = i;
+    for (size_t i = 0; i < places.size(); ++i) {
+        const DrawList::Place& place = places[i];
+        _byBatch[_batchStarts[place.batch]++] = {polygons[i].bounds, place.firstIndex, place.indexCount};
+    }
     std::ranges::rotate(_batchStarts, _batchStarts.end() - 1);
     _batchStarts.front() = 0;
 
@@ -62,13 +66,12 @@ void AreaDrawer::DrawArea(platform::Window& window, DrawList& list, const platfo
         const DrawList::Batch& batch = batches[b];
         if (!batch.texture) continue;
         _indices.clear();
-        for (std::uint32_t i = _batchStarts[b]; i < _batchStarts[b + 1]; ++i) {
-            const std::uint32_t polygon = _byBatch[i];
-            const DrawList::Place& place = list.Places()[polygon];
-            if (isCovered && b == hiding->batch && place.firstIndex < hiding->firstIndex) continue;
-            if (!Overlap(polygons[polygon].bounds, area)) continue;
-            const auto from = batch.indices.begin() + place.firstIndex;
-            _indices.insert(_indices.end(), from, from + place.indexCount);
+        const std::uint32_t firstIndex = isCovered && b == hiding->batch ? hiding->firstIndex : 0;
+        for (const Triangles& triangles :
+             std::span{_byBatch}.subspan(_batchStarts[b], _batchStarts[b + 1] - _batchStarts[b])) {
+            if (triangles.firstIndex < firstIndex || !Overlap(triangles.bounds, area)) continue;
+            const auto from = batch.indices.begin() + triangles.firstIndex;
+            _indices.insert(_indices.end(), from, from + triangles.indexCount);
         }
         if (!_indices.empty()) window.Draw(*batch.texture, BlendOf(batch), batch.vertices, _indices);
     }

@@ -17,8 +17,14 @@ public:
 private:
     void DrawArea(platform::Window& window, DrawList& list, const platform::PixelRect& area);
 
+    /// A polygon's triangles in its batch, and the pixels that it may touch.
+    struct Triangles {
+        platform::PixelRect bounds;
+        std::uint32_t firstIndex, indexCount;
+    };
+
     /// The polygons by batch, each batch's in the order in which they are drawn, and where each batch's begin.
-    std::vector<std::uint32_t> _byBatch;
+    std::vector<Triangles> _byBatch;
     std::vector<std::uint32_t> _batchStarts;
     std::vector<int> _indices;
 };

@@ -68,9 +68,11 @@ void Batcher::Add(const Page* page, bool additive, std::span<const Corner> corne
     }
     const auto firstIndex = static_cast<std::uint32_t>(batch.indices.size());
     const auto count = static_cast<int>(corners.size());
+    const auto base = static_cast<int>(first);
     for (int i = 2; i < count; ++i) {
-        const int base = static_cast<int>(first);
-        batch.indices.insert(batch.indices.end(), {base, base + i - 1, base + i});
+        batch.indices.push_back(base);
+        batch.indices.push_back(base + i - 1);
+        batch.indices.push_back(base + i);
     }
     _list->Places().push_back({static_cast<std::uint32_t>(&batch - _list->Batches().data()), firstIndex,
                                static_cast<std::uint32_t>(batch.indices.size()) - firstIndex, first,

@@ -1,7 +1,7 @@
 #include "engine/damage.hpp"
 
 #include <algorithm>
-#include <numeric>
+#include <utility>
 
 #include "engine/cover.hpp"
 
@@ -23,22 +23,22 @@ constexpr size_t kMostHiding = 48;
 /// Past this share of the window, drawing it whole costs less than drawing the areas.
 constexpr float kMostShare = 0.6F;
 
-std::int64_t AreaOf(const PixelRect& rect) {
+constexpr std::int64_t AreaOf(const PixelRect& rect) {
     return std::int64_t{rect.width} * rect.height;
 }
 
-PixelRect Union(const PixelRect& a, const PixelRect& b) {
+constexpr PixelRect Union(const PixelRect& a, const PixelRect& b) {
     const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
     return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
 }
 
-bool Contains(const PixelRect& outer, const PixelRect& inner) {
+constexpr bool Contains(const PixelRect& outer, const PixelRect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
            inner.y + inner.height <= outer.y + outer.height;
 }
 
 /// The pixels that drawing the two as one would add.
-std::int64_t WasteOf(const PixelRect& a, const PixelRect& b) {
+constexpr std::int64_t WasteOf(const PixelRect& a, const PixelRect& b) {
     return AreaOf(Union(a, b)) - AreaOf(a) - AreaOf(b);
 }
 
@@ -49,6 +49,10 @@ void Damage::Compare(std::span<const Polygon> before, std::span<const Polygon> a
     _areas.clear();
     _isWhole = false;
     _share = 0;
+    _covered = 0;
+    _pending = {};
+    _mostCovered =
+        static_cast<std::int64_t>(kMostShare * static_cast<float>(window.width) * static_cast<float>(window.height));
 
     // Most changes leave the ends of the picture as they were.
     size_t head = 0;
@@ -63,12 +67,11 @@ void Damage::Compare(std::span<const Polygon> before, std::span<const Polygon> a
     if (!PairInPlace(changedBefore, changedAfter)) Match(changedBefore, changedAfter);
     AddChanged(before.subspan(head), _isKeptBefore);
     AddChanged(after.subspan(head), _isKeptAfter);
+    if (_pending.width > 0) Place(std::exchange(_pending, {}));
 
-    const std::int64_t covered = std::transform_reduce(_areas.begin(), _areas.end(), std::int64_t{0}, std::plus{},
-                                                       [](const PixelRect& area) { return AreaOf(area); });
     const std::int64_t whole = std::int64_t{window.width} * window.height;
-    _share = whole > 0 ? std::min(1.F, static_cast<float>(covered) / static_cast<float>(whole)) : 1.F;
-    if (_share > kMostShare) {
+    _share = whole > 0 ? std::min(1.F, static_cast<float>(_covered) / static_cast<float>(whole)) : 1.F;
+    if (_isWhole || _share > kMostShare) {
         _isWhole = true;
         _share = 1;
         _areas.assign(1, {0, 0, window.width, window.height});
@@ -134,7 +137,7 @@ void Damage::Match(std::span<const Polygon> before, std::span<const Polygon> aft
 void Damage::AddChanged(std::span<const Polygon> polygons, const std::vector<bool>& isKept) {
     // From the top down, so that the covers above a polygon are known when it is reached.
     _hiding.clear();
-    for (size_t i = polygons.size(); i-- > 0;) {
+    for (size_t i = polygons.size(); i-- > 0 && !_isWhole;) {
         if (i >= isKept.size() || isKept[i]) {
             // The largest first, as each cut adds pieces; small ones would add more than they save.
             const std::int64_t area = AreaOf(polygons[i].cover);
@@ -176,9 +179,21 @@ void Damage::Add(const PixelRect& bounds) {
     const int right = std::min(bounds.x + bounds.width, _window.width);
     const int bottom = std::min(bounds.y + bounds.height, _window.height);
     if (right <= left || bottom <= top) return;
-    PixelRect area{left, top, right - left, bottom - top};
-    // Most often neighbours have changed together.
-    if (std::ranges::any_of(_areas, [&area](const PixelRect& near) { return Contains(near, area); })) return;
+    const PixelRect area{left, top, right - left, bottom - top};
+    // What changes together most often comes together, as the glyphs of a text do: it is gathered before it is placed
+    // among the areas, which costs more.
+    if (_pending.width > 0 && WasteOf(_pending, area) <= kMergeSlack) {
+        _pending = Union(_pending, area);
+        return;
+    }
+    if (_pending.width > 0) Place(_pending);
+    _pending = area;
+}
+
+void Damage::Place(PixelRect area) {
+    if (_isWhole || std::ranges::any_of(_areas, [&area](const PixelRect& near) { return Contains(near, area); })) {
+        return;
+    }
 
     // A merged area may reach others that it can take in too.
     for (auto near = _areas.begin(); near != _areas.end();) {
@@ -187,19 +202,27 @@ void Damage::Add(const PixelRect& bounds) {
             continue;
         }
         area = Union(*near, area);
+        _covered -= AreaOf(*near);
         *near = _areas.back();
         _areas.pop_back();
         near = _areas.begin();
     }
-    if (_areas.size() < kMostAreas) return _areas.push_back(area);
+    if (_areas.size() < kMostAreas) {
+        _areas.push_back(area);
+        _covered += AreaOf(area);
+        // Past this, drawing the window whole costs less, whatever else changed.
+        _isWhole = _covered > _mostCovered;
+        return;
+    }
 
     // Too many: it joins the area with which it wastes least.
     const auto nearest =
         std::ranges::min_element(_areas, {}, [&area](const PixelRect& other) { return WasteOf(other, area); });
     area = Union(*nearest, area);
+    _covered -= AreaOf(*nearest);
     *nearest = _areas.back();
     _areas.pop_back();
-    Add(area);
+    Place(area);
 }
 
 }  // namespace orvenda

@@ -31,7 +31,10 @@ public:
 private:
     bool PairInPlace(std::span<const Polygon> before, std::span<const Polygon> after);
     void Match(std::span<const Polygon> before, std::span<const Polygon> after);
+    /// Damages `bounds`, within the window.
     void Add(const platform::PixelRect& bounds);
+    /// Puts an area among the others, merging those that lie close.
+    void Place(platform::PixelRect area);
     /// Damages the bounds of the polygons that are not kept, less what the kept ones above them hide.
     void AddChanged(std::span<const Polygon> polygons, const std::vector<bool>& isKept);
     /// Damages `bounds` less what `_hiding` covers.
@@ -41,6 +44,10 @@ private:
     std::vector<platform::PixelRect> _areas;
     bool _isWhole = false;
     float _share = 0;
+    /// The pixels of all areas, some maybe twice, and the most that is drawn in part.
+    std::int64_t _covered = 0;
+    std::int64_t _mostCovered = 0;
+    platform::PixelRect _pending;
 
     // Kept for their memory.
     std::vector<std::pair<std::uint64_t, std::uint32_t>> _byKey;

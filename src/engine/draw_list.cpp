@@ -22,6 +22,10 @@ platform::PixelRect BoundsOf(const Rect& pixels, Vec2 screen) {
     return {left, top, right - left, bottom - top};
 }
 
+bool IsSame(const Transform& a, const Transform& b) {
+    return a.right == b.right && a.up == b.up && a.origin == b.origin;
+}
+
 template <class T>
 bool HaveSameBytes(const std::vector<T>& a, const std::vector<T>& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
@@ -66,25 +70,43 @@ bool DrawList::LooksLike(const DrawList& other) const {
     return std::ranges::equal(Batches(), other.Batches(), isSame);
 }
 
-std::span<const Polygon> DrawList::Polygons() {
-    Describe();
+std::span<const Polygon> DrawList::Polygons(const DrawList* earlier) {
+    Describe(earlier);
     return _polygons;
 }
 
 std::span<const std::uint32_t> DrawList::Covering() {
-    Describe();
+    Describe(nullptr);
     return _covering;
 }
 
-void DrawList::Describe() {
+bool DrawList::IsAsBefore(size_t i, const DrawList& earlier) const {
+    const Place &place = _places[i], &before = earlier._places[i];
+    const Batch &batch = _batches[place.batch], &batchBefore = earlier._batches[before.batch];
+    return place.cornerCount == before.cornerCount && place.pixels == before.pixels && place.opaque == before.opaque &&
+           batch.revision == batchBefore.revision && batch.additive == batchBefore.additive &&
+           std::memcmp(batch.vertices.data() + place.firstCorner, batchBefore.vertices.data() + before.firstCorner,
+                       place.cornerCount * sizeof(platform::Vertex)) == 0;
+}
+
+void DrawList::Describe(const DrawList* earlier) {
     if (std::exchange(_isDescribed, true)) return;
+    // Most polygons of a picture are as they were in the last, and comparing them costs less than working them out.
+    const bool canTake = earlier && earlier != this && earlier->_isDescribed && earlier->_screen == _screen &&
+                         IsSame(earlier->_toScreen, _toScreen);
+    const size_t taken = canTake ? std::min(_places.size(), earlier->_places.size()) : 0;
     _polygons.resize(_places.size());
     _covering.clear();
     for (size_t i = 0; i < _places.size(); ++i) {
+        Polygon& polygon = _polygons[i];
+        if (i < taken && IsAsBefore(i, *earlier)) {
+            polygon = earlier->_polygons[i];
+            if (polygon.cover.width > 0) _covering.push_back(static_cast<std::uint32_t>(i));
+            continue;
+        }
         const Place& place = _places[i];
         const Batch& batch = _batches[place.batch];
         const std::span corners = std::span{batch.vertices}.subspan(place.firstCorner, place.cornerCount);
-        Polygon& polygon = _polygons[i];
         polygon = {KeyOf(batch.revision, batch.additive, corners), BoundsOf(place.pixels, _screen), {}};
 
         if (place.opaque.Size().x <= 0 || place.opaque.Size().y <= 0 || batch.additive || !batch.hasTexture ||

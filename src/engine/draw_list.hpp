@@ -51,13 +51,16 @@ public:
     /// Whether the two would draw the same pixels.
     bool LooksLike(const DrawList& other) const;
     /// The polygons from back to front, with their keys, bounds and covers: worked out once, only for a picture that
-    /// has to be compared, which a still one never is.
-    std::span<const Polygon> Polygons();
+    /// has to be compared, which a still one never is. Where `earlier`, of a window of the same size, has already
+    /// worked out a polygon that is the same in the same place, it is taken from there.
+    std::span<const Polygon> Polygons(const DrawList* earlier = nullptr);
     /// The polygons that have a cover, in the order in which they are drawn.
     std::span<const std::uint32_t> Covering();
 
 private:
-    void Describe();
+    void Describe(const DrawList* earlier);
+    /// Whether polygon `i` draws as the earlier list's polygon `i` does.
+    bool IsAsBefore(size_t i, const DrawList& earlier) const;
 
     std::vector<Batch> _batches;
     size_t _count = 0;

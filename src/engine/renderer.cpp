@@ -32,7 +32,7 @@ bool Renderer::Render(const Node& stage) {
     if (_picture->LooksLike(*_last)) return false;
 
     const platform::PixelSize screen = _window.Size();
-    _damage.Compare(_last->Polygons(), _picture->Polygons(), screen);
+    _damage.Compare(_last->Polygons(), _picture->Polygons(_last), screen);
     if (_damage.IsWhole()) {
         DrawWhole();
         _window.Present();
