@@ -1,6 +1,7 @@
 #include "engine/batcher.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/camera.hpp"
 #include "engine/cover.hpp"
@@ -13,6 +14,21 @@ constexpr size_t kLastBatch = 255;
 
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5F);  // NOLINT(bugprone-incorrect-roundings)
+}
+
+/// Sets `count` bytes from `at` to `value`. Most runs are a few bytes long, which a call to fill them costs more than.
+void Fill(std::uint8_t* at, int count, std::uint8_t value) {
+    const std::uint64_t eight = 0x0101010101010101ULL * value;
+    for (; count >= 8; count -= 8, at += 8) std::memcpy(at, &eight, 8);
+    if (count >= 4) {
+        std::memcpy(at, &eight, 4);
+        count -= 4, at += 4;
+    }
+    if (count >= 2) {
+        std::memcpy(at, &eight, 2);
+        count -= 2, at += 2;
+    }
+    if (count == 1) *at = value;
 }
 
 int CellAt(float share, int count) {
@@ -92,9 +108,8 @@ DrawList::Batch& Batcher::BatchFor(const Page* page, bool additive, const Cells&
     DrawList::Batch& batch = index == batches.size() ? _list->NewBatch(page, additive) : batches[index];
 
     const auto mark = static_cast<std::uint8_t>(std::min(index, kLastBatch));
-    for (int row = cells.top; row <= cells.bottom; ++row) {
-        std::fill(_topBatch[row].begin() + cells.left, _topBatch[row].begin() + cells.right + 1, mark);
-    }
+    for (int row = cells.top; row <= cells.bottom; ++row)
+        Fill(_topBatch[row].data() + cells.left, cells.right + 1 - cells.left, mark);
     return batch;
 }
 
