@@ -102,7 +102,7 @@ void Damage::Match(std::span<const Polygon> before, std::span<const Polygon> aft
     for (size_t i = 0; i < before.size(); ++i) _byKey[i] = {before[i].key, static_cast<std::uint32_t>(i)};
     std::ranges::sort(_byKey);
     _matched.assign(after.size(), -1);
-    std::vector<bool>& isTaken = _isKeptBefore;  // Until the pairs are chosen.
+    std::vector<std::uint8_t>& isTaken = _isKeptBefore;  // Until the pairs are chosen.
     for (size_t j = 0; j < after.size(); ++j) {
         auto candidate = std::ranges::lower_bound(_byKey, std::pair{after[j].key, std::uint32_t{0}});
         for (; candidate != _byKey.end() && candidate->first == after[j].key; ++candidate) {
@@ -134,7 +134,7 @@ void Damage::Match(std::span<const Polygon> before, std::span<const Polygon> aft
     }
 }
 
-void Damage::AddChanged(std::span<const Polygon> polygons, const std::vector<bool>& isKept) {
+void Damage::AddChanged(std::span<const Polygon> polygons, const std::vector<std::uint8_t>& isKept) {
     // From the top down, so that the covers above a polygon are known when it is reached.
     _hiding.clear();
     for (size_t i = polygons.size(); i-- > 0 && !_isWhole;) {

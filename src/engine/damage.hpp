@@ -36,7 +36,7 @@ private:
     /// Puts an area among the others, merging those that lie close.
     void Place(platform::PixelRect area);
     /// Damages the bounds of the polygons that are not kept, less what the kept ones above them hide.
-    void AddChanged(std::span<const Polygon> polygons, const std::vector<bool>& isKept);
+    void AddChanged(std::span<const Polygon> polygons, const std::vector<std::uint8_t>& isKept);
     /// Damages `bounds` less what `_hiding` covers.
     void AddUncovered(const platform::PixelRect& bounds);
 
@@ -54,8 +54,9 @@ private:
     std::vector<std::int32_t> _matched;
     std::vector<std::uint32_t> _tails;
     std::vector<std::int32_t> _previous;
-    std::vector<bool> _isKeptBefore;
-    std::vector<bool> _isKeptAfter;
+    /// Bytes rather than bits, which cost more to read one by one.
+    std::vector<std::uint8_t> _isKeptBefore;
+    std::vector<std::uint8_t> _isKeptAfter;
     std::vector<platform::PixelRect> _hiding;
     std::vector<platform::PixelRect> _pieces;
     std::vector<platform::PixelRect> _spare;
