@@ -1,7 +1,9 @@
 #include "engine/damage.hpp"
 
 #include <algorithm>
-#include <numeric>
+#include <utility>
+
+#include "engine/cover.hpp"
 
 namespace orvenda {
 namespace {
@@ -14,35 +16,43 @@ constexpr std::int64_t kMergeSlack = 64 * 64;
 /// Past this many the two that waste least are merged. What is hidden is cut out of a change as rings of thin bands,
 /// which too few areas would join again across what they go round.
 constexpr size_t kMostAreas = 24;
-/// A changed shape is cut into at most about this many pieces around what hides it.
+/// A changed polygon is cut into at most about this many pieces around the covers above it.
 constexpr size_t kMostPieces = 32;
-/// What hides fewer pixels is not cut out, and only this many of the largest are.
-constexpr std::int64_t kSmallestHiding = 32 * 32;
+/// Only this many of the largest covers are cut out, and none of fewer than `kLeastCover` pixels.
 constexpr size_t kMostHiding = 48;
 /// Past this share of the window, drawing it whole costs less than drawing the areas.
 constexpr float kMostShare = 0.6F;
 
-std::int64_t AreaOf(const PixelRect& rect) {
+constexpr std::int64_t AreaOf(const PixelRect& rect) {
     return std::int64_t{rect.width} * rect.height;
 }
 
-PixelRect Union(const PixelRect& a, const PixelRect& b) {
+constexpr PixelRect Union(const PixelRect& a, const PixelRect& b) {
     const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
     return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
 }
 
+constexpr bool Contains(const PixelRect& outer, const PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
 /// The pixels that drawing the two as one would add.
-std::int64_t WasteOf(const PixelRect& a, const PixelRect& b) {
+constexpr std::int64_t WasteOf(const PixelRect& a, const PixelRect& b) {
     return AreaOf(Union(a, b)) - AreaOf(a) - AreaOf(b);
 }
 
 }  // namespace
 
-void Damage::Compare(std::span<const Shape> before, std::span<const Shape> after, platform::PixelSize window) {
+void Damage::Compare(std::span<const Polygon> before, std::span<const Polygon> after, platform::PixelSize window) {
     _window = window;
     _areas.clear();
     _isWhole = false;
     _share = 0;
+    _covered = 0;
+    _pending = {};
+    _mostCovered =
+        static_cast<std::int64_t>(kMostShare * static_cast<float>(window.width) * static_cast<float>(window.height));
 
     // Most changes leave the ends of the picture as they were.
     size_t head = 0;
@@ -52,26 +62,25 @@ void Damage::Compare(std::span<const Shape> before, std::span<const Shape> after
            before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
         ++tail;
     }
-    const std::span<const Shape> changedBefore = before.subspan(head, before.size() - head - tail);
-    const std::span<const Shape> changedAfter = after.subspan(head, after.size() - head - tail);
+    const std::span<const Polygon> changedBefore = before.subspan(head, before.size() - head - tail);
+    const std::span<const Polygon> changedAfter = after.subspan(head, after.size() - head - tail);
     if (!PairInPlace(changedBefore, changedAfter)) Match(changedBefore, changedAfter);
     AddChanged(before.subspan(head), _isKeptBefore);
     AddChanged(after.subspan(head), _isKeptAfter);
+    if (_pending.width > 0) Place(std::exchange(_pending, {}));
 
-    const std::int64_t covered = std::transform_reduce(_areas.begin(), _areas.end(), std::int64_t{0}, std::plus{},
-                                                       [](const PixelRect& area) { return AreaOf(area); });
     const std::int64_t whole = std::int64_t{window.width} * window.height;
-    _share = whole > 0 ? std::min(1.F, static_cast<float>(covered) / static_cast<float>(whole)) : 1.F;
-    if (_share > kMostShare) {
+    _share = whole > 0 ? std::min(1.F, static_cast<float>(_covered) / static_cast<float>(whole)) : 1.F;
+    if (_isWhole || _share > kMostShare) {
         _isWhole = true;
         _share = 1;
         _areas.assign(1, {0, 0, window.width, window.height});
     }
 }
 
-// When as many shapes came as went, most often things have only moved or changed: pairing each with the one in its
+// When as many polygons came as went, most often things have only moved or changed: pairing each with the one in its
 // place is then enough, and costs least.
-bool Damage::PairInPlace(std::span<const Shape> before, std::span<const Shape> after) {
+bool Damage::PairInPlace(std::span<const Polygon> before, std::span<const Polygon> after) {
     if (before.size() != after.size()) return false;
     _isKeptBefore.assign(before.size(), false);
     size_t kept = 0;
@@ -82,9 +91,9 @@ bool Damage::PairInPlace(std::span<const Shape> before, std::span<const Shape> a
     return 2 * kept >= before.size();
 }
 
-// Pairs each shape of `after` with an equal one of `before`, and keeps the longest run of pairs that is in the same
+// Pairs each polygon of `after` with an equal one of `before`, and keeps the longest run of pairs that is in the same
 // order in both.
-void Damage::Match(std::span<const Shape> before, std::span<const Shape> after) {
+void Damage::Match(std::span<const Polygon> before, std::span<const Polygon> after) {
     _isKeptBefore.assign(before.size(), false);
     _isKeptAfter.assign(after.size(), false);
     if (before.empty() || after.empty()) return;
@@ -93,7 +102,7 @@ void Damage::Match(std::span<const Shape> before, std::span<const Shape> after) 
     for (size_t i = 0; i < before.size(); ++i) _byKey[i] = {before[i].key, static_cast<std::uint32_t>(i)};
     std::ranges::sort(_byKey);
     _matched.assign(after.size(), -1);
-    std::vector<bool>& isTaken = _isKeptBefore;  // Until the pairs are chosen.
+    std::vector<std::uint8_t>& isTaken = _isKeptBefore;  // Until the pairs are chosen.
     for (size_t j = 0; j < after.size(); ++j) {
         auto candidate = std::ranges::lower_bound(_byKey, std::pair{after[j].key, std::uint32_t{0}});
         for (; candidate != _byKey.end() && candidate->first == after[j].key; ++candidate) {
@@ -125,18 +134,18 @@ void Damage::Match(std::span<const Shape> before, std::span<const Shape> after) 
     }
 }
 
-void Damage::AddChanged(std::span<const Shape> shapes, const std::vector<bool>& isKept) {
-    // From the top down, so that what hides a shape is known when it is reached.
+void Damage::AddChanged(std::span<const Polygon> polygons, const std::vector<std::uint8_t>& isKept) {
+    // From the top down, so that the covers above a polygon are known when it is reached.
     _hiding.clear();
-    for (size_t i = shapes.size(); i-- > 0;) {
+    for (size_t i = polygons.size(); i-- > 0 && !_isWhole;) {
         if (i >= isKept.size() || isKept[i]) {
             // The largest first, as each cut adds pieces; small ones would add more than they save.
-            const std::int64_t area = AreaOf(shapes[i].opaque);
-            if (area < kSmallestHiding || (_hiding.size() == kMostHiding && area <= AreaOf(_hiding.back()))) continue;
+            const std::int64_t area = AreaOf(polygons[i].cover);
+            if (area < kLeastCover || (_hiding.size() == kMostHiding && area <= AreaOf(_hiding.back()))) continue;
             if (_hiding.size() == kMostHiding) _hiding.pop_back();
-            _hiding.insert(std::ranges::upper_bound(_hiding, area, std::greater{}, AreaOf), shapes[i].opaque);
+            _hiding.insert(std::ranges::upper_bound(_hiding, area, std::greater{}, AreaOf), polygons[i].cover);
         } else {
-            AddUncovered(shapes[i].bounds);
+            AddUncovered(polygons[i].bounds);
         }
     }
 }
@@ -170,7 +179,21 @@ void Damage::Add(const PixelRect& bounds) {
     const int right = std::min(bounds.x + bounds.width, _window.width);
     const int bottom = std::min(bounds.y + bounds.height, _window.height);
     if (right <= left || bottom <= top) return;
-    PixelRect area{left, top, right - left, bottom - top};
+    const PixelRect area{left, top, right - left, bottom - top};
+    // What changes together most often comes together, as the glyphs of a text do: it is gathered before it is placed
+    // among the areas, which costs more.
+    if (_pending.width > 0 && WasteOf(_pending, area) <= kMergeSlack) {
+        _pending = Union(_pending, area);
+        return;
+    }
+    if (_pending.width > 0) Place(_pending);
+    _pending = area;
+}
+
+void Damage::Place(PixelRect area) {
+    if (_isWhole || std::ranges::any_of(_areas, [&area](const PixelRect& near) { return Contains(near, area); })) {
+        return;
+    }
 
     // A merged area may reach others that it can take in too.
     for (auto near = _areas.begin(); near != _areas.end();) {
@@ -179,19 +202,27 @@ void Damage::Add(const PixelRect& bounds) {
             continue;
         }
         area = Union(*near, area);
+        _covered -= AreaOf(*near);
         *near = _areas.back();
         _areas.pop_back();
         near = _areas.begin();
     }
-    if (_areas.size() < kMostAreas) return _areas.push_back(area);
+    if (_areas.size() < kMostAreas) {
+        _areas.push_back(area);
+        _covered += AreaOf(area);
+        // Past this, drawing the window whole costs less, whatever else changed.
+        _isWhole = _covered > _mostCovered;
+        return;
+    }
 
     // Too many: it joins the area with which it wastes least.
     const auto nearest =
         std::ranges::min_element(_areas, {}, [&area](const PixelRect& other) { return WasteOf(other, area); });
     area = Union(*nearest, area);
+    _covered -= AreaOf(*nearest);
     *nearest = _areas.back();
     _areas.pop_back();
-    Add(area);
+    Place(area);
 }
 
 }  // namespace orvenda

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/polygon.hpp"
 #include "platform/window.hpp"
 
 namespace orvenda {
@@ -17,16 +18,8 @@ namespace orvenda {
 /// changed under it.
 class Damage {
 public:
-    /// A polygon as the comparison sees it: what it draws, the pixels that it may touch, and those that it hides.
-    struct Shape {
-        std::uint64_t key;
-        platform::PixelRect bounds;
-        platform::PixelRect opaque;
-        bool operator==(const Shape&) const = default;
-    };
-
     /// Finds what differs from `before` to `after`, in a window of `window`.
-    void Compare(std::span<const Shape> before, std::span<const Shape> after, platform::PixelSize window);
+    void Compare(std::span<const Polygon> before, std::span<const Polygon> after, platform::PixelSize window);
 
     /// Empty when nothing differs.
     std::span<const platform::PixelRect> Areas() const { return _areas; }
@@ -36,11 +29,14 @@ public:
     float Share() const { return _share; }
 
 private:
-    bool PairInPlace(std::span<const Shape> before, std::span<const Shape> after);
-    void Match(std::span<const Shape> before, std::span<const Shape> after);
+    bool PairInPlace(std::span<const Polygon> before, std::span<const Polygon> after);
+    void Match(std::span<const Polygon> before, std::span<const Polygon> after);
+    /// Damages `bounds`, within the window.
     void Add(const platform::PixelRect& bounds);
-    /// Damages the bounds of the shapes that are not kept, less what the kept ones above them hide.
-    void AddChanged(std::span<const Shape> shapes, const std::vector<bool>& isKept);
+    /// Puts an area among the others, merging those that lie close.
+    void Place(platform::PixelRect area);
+    /// Damages the bounds of the polygons that are not kept, less what the kept ones above them hide.
+    void AddChanged(std::span<const Polygon> polygons, const std::vector<std::uint8_t>& isKept);
     /// Damages `bounds` less what `_hiding` covers.
     void AddUncovered(const platform::PixelRect& bounds);
 
@@ -48,14 +44,19 @@ private:
     std::vector<platform::PixelRect> _areas;
     bool _isWhole = false;
     float _share = 0;
+    /// The pixels of all areas, some maybe twice, and the most that is drawn in part.
+    std::int64_t _covered = 0;
+    std::int64_t _mostCovered = 0;
+    platform::PixelRect _pending;
 
     // Kept for their memory.
     std::vector<std::pair<std::uint64_t, std::uint32_t>> _byKey;
     std::vector<std::int32_t> _matched;
     std::vector<std::uint32_t> _tails;
     std::vector<std::int32_t> _previous;
-    std::vector<bool> _isKeptBefore;
-    std::vector<bool> _isKeptAfter;
+    /// Bytes rather than bits, which cost more to read one by one.
+    std::vector<std::uint8_t> _isKeptBefore;
+    std::vector<std::uint8_t> _isKeptAfter;
     std::vector<platform::PixelRect> _hiding;
     std::vector<platform::PixelRect> _pieces;
     std::vector<platform::PixelRect> _spare;

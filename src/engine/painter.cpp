@@ -13,8 +13,6 @@ namespace {
 
 /// A rectangle with no area.
 constexpr Rect kNothing{};
-/// In square canvas units: a few hundred pixels at the smallest window.
-constexpr float kLeastHidingArea = 40 * 40;
 
 bool IsEmpty(const Rect& rect) {
     return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y);
@@ -49,18 +47,22 @@ void Painter::Quad(const Page* page, const Rect& rect, const Rect& uv, Color col
                                          {rect.min, {uv.min.x, uv.max.y}, color},
                                          {{rect.max.x, rect.min.y}, uv.max, color},
                                          {rect.max, {uv.max.x, uv.min.y}, color}}};
-    // What is too small to hide much is not worth the work of knowing what it hides.
-    const bool isLarge = std::abs(_toCanvas.Determinant() * rect.Size().x * rect.Size().y) >= kLeastHidingArea;
-    Rect opaque = page || !isLarge ? kNothing : rect;
-    const Rect shown{{std::max(uv.min.x, opaqueUv.min.x), std::max(uv.min.y, opaqueUv.min.y)},
-                     {std::min(uv.max.x, opaqueUv.max.x), std::min(uv.max.y, opaqueUv.max.y)}};
-    if (page && isLarge && !IsEmpty(shown) && !IsEmpty(uv)) {
-        const auto share = [&uv](Vec2 point) {
-            return Vec2{(point.x - uv.min.x) / uv.Size().x, (point.y - uv.min.y) / uv.Size().y};
-        };
-        const Vec2 from = share(shown.min), to = share(shown.max);
-        opaque = {{rect.min.x + from.x * rect.Size().x, rect.max.y - to.y * rect.Size().y},
-                  {rect.min.x + to.x * rect.Size().x, rect.max.y - from.y * rect.Size().y}};
+    // What is too small to cover much is not worth the work of knowing what it covers.
+    Rect opaque = kNothing;
+    const bool isLarge = std::abs(_toCanvas.Determinant() * rect.Size().x * rect.Size().y) >= _batcher.LeastCover();
+    if (isLarge && (!page || !IsEmpty(opaqueUv))) {
+        const Rect shown{{std::max(uv.min.x, opaqueUv.min.x), std::max(uv.min.y, opaqueUv.min.y)},
+                         {std::min(uv.max.x, opaqueUv.max.x), std::min(uv.max.y, opaqueUv.max.y)}};
+        if (!page) {
+            opaque = rect;
+        } else if (!IsEmpty(shown) && !IsEmpty(uv)) {
+            const auto share = [&uv](Vec2 point) {
+                return Vec2{(point.x - uv.min.x) / uv.Size().x, (point.y - uv.min.y) / uv.Size().y};
+            };
+            const Vec2 from = share(shown.min), to = share(shown.max);
+            opaque = {{rect.min.x + from.x * rect.Size().x, rect.max.y - to.y * rect.Size().y},
+                      {rect.min.x + to.x * rect.Size().x, rect.max.y - from.y * rect.Size().y}};
+        }
     }
     Polygon(page, corners, opaque);
 }

@@ -35,8 +35,8 @@ public:
     explicit Painter(Batcher& batcher) : _batcher(batcher) {}
 
     /// `uv.min` goes to the top left of `rect`. A null page is plain colour. `opaqueUv` is the part of the page known
-    /// to be opaque, if any: drawn at full alpha, the quad hides what lies under that part, which then need not be
-    /// drawn again when it changes.
+    /// to be opaque, if any: drawn at full alpha, the quad covers what lies under that part, which then need not be
+    /// drawn again when it changes (see cover.hpp).
     void Quad(const Page* page, const Rect& rect, const Rect& uv, Color color, const Rect& opaqueUv = {});
     /// A convex polygon.
     void Polygon(const Page* page, std::span<const Corner> corners);

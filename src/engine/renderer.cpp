@@ -1,5 +1,7 @@
 #include "engine/renderer.hpp"
 
+#include <utility>
+
 #include "engine/camera.hpp"
 
 namespace orvenda {
@@ -21,24 +23,23 @@ void PaintBars(Painter& painter) {
 
 bool Renderer::Render(const Node& stage) {
     Batch(stage);
-    // A page rewritten changes what its polygons show, which the comparison cannot see.
-    if (!_window.HoldsLastPicture() || _shownRevision != Page::Revision()) {
+    if (!_window.HoldsLastPicture()) {
         DrawWhole();
         _window.Present();
         return true;
     }
     _drawnShare = 0;
-    if (_batcher.IsUnchanged()) return false;
+    if (_picture->LooksLike(*_last)) return false;
 
     const platform::PixelSize screen = _window.Size();
-    _damage.Compare(_batcher.LastShapes(), _batcher.Shapes(), screen);
+    _damage.Compare(_last->Polygons(), _picture->Polygons(_last), screen);
     if (_damage.IsWhole()) {
         DrawWhole();
         _window.Present();
         return true;
     }
     if (_damage.Areas().empty()) return false;  // What changed lies outside the window.
-    for (const platform::PixelRect& area : _damage.Areas()) _batcher.DrawWithin(_window, area);
+    _drawer.DrawWithin(_window, *_picture, _damage.Areas());
     _window.Present(_damage.Areas());
     _drawnShare = _damage.Share();
     return true;
@@ -53,16 +54,17 @@ platform::Bitmap Renderer::Screenshot(const Node& stage) {
 }
 
 void Renderer::DrawWhole() {
-    _batcher.Draw(_window);
-    _shownRevision = Page::Revision();
+    AreaDrawer::DrawWhole(_window, *_picture);
     _drawnShare = 1;
 }
 
 void Renderer::Batch(const Node& stage) {
     _view.Collect(stage);
-    _batcher.Begin();
+    std::swap(_picture, _last);
+    _batcher.Begin(*_picture);
     _view.Paint(_painter);
     PaintBars(_painter);
+    _batcher.End();
 }
 
 }  // namespace orvenda

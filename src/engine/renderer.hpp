@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+
+#include "engine/area_drawer.hpp"
 #include "engine/batcher.hpp"
 #include "engine/damage.hpp"
+#include "engine/draw_list.hpp"
 #include "engine/view_list.hpp"
 
 namespace orvenda {
@@ -18,7 +22,7 @@ public:
     bool Render(const Node& stage);
     /// Draws the whole picture, and reads it.
     platform::Bitmap Screenshot(const Node& stage);
-    int DrawCalls() const { return _batcher.DrawCalls(); }
+    int DrawCalls() const { return static_cast<int>(_picture->Batches().size()); }
     /// The share of the window that the last frame drew, from 0 to 1.
     float DrawnShare() const { return _drawnShare; }
 
@@ -30,8 +34,12 @@ private:
     ViewList _view;
     Batcher _batcher;
     Painter _painter{_batcher};
+    /// This frame's picture and the last, which the window keeps; they trade places as a frame begins.
+    std::array<DrawList, 2> _lists;
+    DrawList* _picture = &_lists[0];
+    DrawList* _last = &_lists[1];
     Damage _damage;
-    unsigned _shownRevision = 0;
+    AreaDrawer _drawer;
     float _drawnShare = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/sprite.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <string>
 #include <unordered_map>
@@ -18,7 +19,8 @@ constexpr int kLargestSharedSide = 512;
 constexpr int kFrame = 1;  // Clear pixels all round, so that no picture bleeds into the next.
 constexpr size_t kPixelBytes = 4;
 
-unsigned revision = 0;
+/// Never goes back, not even between runs, so that a revision is never handed out twice.
+std::atomic<std::uint64_t> lastRevision{0};
 
 /// Pixels put on a page at (x, y).
 struct Piece {
@@ -109,7 +111,9 @@ Sheet LayOut(std::span<const platform::Bitmap> pictures) {
 
 }  // namespace
 
-Page::Page() = default;
+Page::Page() {
+    Revise();
+}
 
 Page::~Page() {
     KeptPages().erase(this);
@@ -117,7 +121,7 @@ Page::~Page() {
 
 void Page::Upload(const platform::Bitmap& pixels) {
     _texture = Platform().window->CreateTexture(pixels);
-    ++revision;
+    Revise();
 }
 
 void Page::UploadKept(const platform::Bitmap& pixels) {
@@ -127,17 +131,17 @@ void Page::UploadKept(const platform::Bitmap& pixels) {
 
 void Page::Patch(int x, int y, const platform::Bitmap& patch) {
     if (_texture) _texture->Update(x, y, patch);
-    ++revision;
+    Revise();
 }
 
 void Page::Release() {
     if (!_texture) return;
     _texture.reset();
-    ++revision;
+    Revise();
 }
 
-unsigned Page::Revision() {
-    return revision;
+void Page::Revise() {
+    _revision = lastRevision.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 void Page::ReloadKept() {

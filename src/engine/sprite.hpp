@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -29,14 +30,19 @@ public:
     void Release();
     const platform::Texture* GetTexture() const { return _texture.get(); }
 
-    /// Grows with every change to any page, a release included, which makes the frame be drawn again.
-    static unsigned Revision();
+    /// Tells what the page shows from what it showed before any upload, patch or release, and from what any other page
+    /// of the run shows: no two pages, nor two states of one, ever share a revision, even where a page takes the memory
+    /// of one that has gone.
+    std::uint64_t Revision() const { return _revision; }
     /// Puts each page that keeps its pixels, and was on a texture, on a new one with them, as the window has lost its
     /// textures. The pages of `MakeSprite` and `MakeSprites` keep theirs.
     static void ReloadKept();
 
 private:
+    void Revise();
+
     std::unique_ptr<platform::Texture> _texture;
+    std::uint64_t _revision = 0;
 };
 
 /// A rectangle of a page.

@@ -8,6 +8,7 @@
 #include "engine/damage.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout_group.hpp"
+#include "engine/ui/text.hpp"
 #include "support/engine_test.hpp"
 
 namespace orvenda {
@@ -54,12 +55,12 @@ TEST_F(Space, NestedLayoutGroupsSettleInOneFrameWithoutInactiveChildren) {
 
 TEST(Damage, KeepsSmallChangesApartAndWhatStaysInOrderOut) {
     using platform::PixelRect;
-    const auto shape = [](std::uint64_t key, int x, int y) { return Damage::Shape{key, {x, y, 10, 10}}; };
-    const std::vector<Damage::Shape> before{shape(1, 0, 0), shape(2, 10, 10), shape(3, 500, 300), shape(4, 100, 100),
-                                            shape(5, 900, 600)};
+    const auto shape = [](std::uint64_t key, int x, int y) { return Polygon{key, {x, y, 10, 10}}; };
+    const std::vector<Polygon> before{shape(1, 0, 0), shape(2, 10, 10), shape(3, 500, 300), shape(4, 100, 100),
+                                      shape(5, 900, 600)};
     struct Case {
         const char* change;
-        std::vector<Damage::Shape> after;
+        std::vector<Polygon> after;
         std::vector<PixelRect> areas;
     };
     for (const auto& [change, after, areas] : std::vector<Case>{
@@ -89,13 +90,13 @@ TEST(Damage, KeepsSmallChangesApartAndWhatStaysInOrderOut) {
 
 TEST(Damage, LeavesOutWhatAKeptOpaqueShapeAboveHides) {
     using platform::PixelRect;
-    const Damage::Shape cover{7, {40, 40, 220, 220}, {50, 50, 200, 200}};
-    const auto changing = [](std::uint64_t key) { return Damage::Shape{key, {0, 0, 300, 300}, {}}; };
+    const Polygon cover{7, {40, 40, 220, 220}, {50, 50, 200, 200}};
+    const auto changing = [](std::uint64_t key) { return Polygon{key, {0, 0, 300, 300}, {}}; };
     const std::vector<PixelRect> around{{0, 0, 300, 50}, {0, 250, 300, 50}, {0, 50, 50, 200}, {250, 50, 50, 200}};
-    const Damage::Shape moved{7, {41, 40, 220, 220}, {51, 50, 200, 200}};
+    const Polygon moved{7, {41, 40, 220, 220}, {51, 50, 200, 200}};
     struct Case {
         const char* change;
-        std::vector<Damage::Shape> before, after;
+        std::vector<Polygon> before, after;
         std::vector<PixelRect> areas;
     };
     for (const auto& [change, before, after, areas] : std::vector<Case>{
@@ -396,6 +397,64 @@ TEST_F(Drawing, APageWrittenOrGivenBackIsDrawnAgainWhereItShows) {
         run.GetEngine().Render();
         EXPECT_TRUE(KeepsTheWholePicture()) << change;
         node.Destroy();
+
+/// The last holder of a downloaded picture lets it go while the picture before is still: the page goes with it, and
+/// comparing the next picture with that one must not read it.
+TEST_F(Drawing, APageThatGoesIsNotReadAgain) {
+    Node& root = Scenes::Current().Survivors();
+    AddImage(root, {-300, 0}, {.sprite = Plain(0, 200)});
+    Node& avatar = AddImage(root, {300, 0}, {.sprite = Plain(200, 0)}).GetNode();
+    run.Wait(1);  // Pages filled meanwhile have the window drawn whole.
+    run.GetEngine().Render();
+    run.Frame();
+    ASSERT_FALSE(run.GetEngine().Render()) << "still";
+    avatar.Destroy();
+    run.Frame();
+    EXPECT_TRUE(run.GetEngine().Render());
+    EXPECT_LT(run.GetEngine().DrawnShare(), 1);
+    EXPECT_TRUE(KeepsTheWholePicture());
+}
+
+/// A page written, given back or filled again changes only what shows it, and so does a new picture in the place of
+/// one that has gone; each frame still comes out as the whole picture.
+TEST_F(Drawing, APageThatChangesRedrawsOnlyWhatShowsIt) {
+    Node& root = Scenes::Current().Survivors();
+    root.AddChild("Backdrop", place::Fill()).Add<Image>({.sprite = Plain(10, 90)});
+    for (int i = 0; i < 4; ++i) AddImage(root, {-700.F + 450 * i, 350}, {.sprite = Plain(40, 40)});
+    const Sprite changing = Plain(200, 0);
+    AddImage(root, {-500, -200}, {.sprite = changing}).GetNode().sizeDelta = {100, 100};
+    Image& replaced = AddImage(root, {0, -200}, {.sprite = Plain(0, 200)});
+    replaced.GetNode().sizeDelta = {100, 100};
+    auto& text = root.AddChild("Words", place::Centre({500, -200}, {400, 100})).Add<Text>(TextStyle{.size = 40}, "ab");
+    run.Wait(1);  // Pages filled meanwhile have the window drawn whole.
+    run.GetEngine().Render();
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    for (const auto& [change, make] : std::vector<Case>{
+             {"written",
+              [&] {
+                  changing->page->Patch(0, 0, {1, 1, {0, 0, 250, 255}});
+              }},
+             {"given back", [&] { changing->page->Release(); }},
+             {"filled again",
+              [&] {
+                  changing->page->Upload({1, 1, {250, 250, 0, 255}});
+              }},
+             {"new in the place of one gone",
+              [&] {
+                  replaced.sprite = nullptr;  // Its page goes first, so that the new one may take its memory.
+                  replaced.sprite = Plain(250, 0);
+              }},
+             {"new glyphs", [&] { text.SetText("xyz"); }},
+         }) {
+        make();
+        run.Frame();
+        EXPECT_TRUE(run.GetEngine().Render()) << change;
+        EXPECT_LT(run.GetEngine().DrawnShare(), 0.2F) << change;
+        EXPECT_TRUE(KeepsTheWholePicture()) << change;
     }
 }
 

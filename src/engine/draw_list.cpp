@@ -1,0 +1,123 @@
+#include "engine/draw_list.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "engine/cover.hpp"
+#include "engine/sprite.hpp"
+
+namespace orvenda {
+namespace {
+
+/// Pixels added all round a polygon's bounds, for the rasteriser's rounding.
+constexpr int kBoundsMargin = 1;
+
+/// The pixels that a polygon within `pixels` may touch. Cut to the window first, so that every number fits.
+platform::PixelRect BoundsOf(const Rect& pixels, Vec2 screen) {
+    const int left = FloorWithin(pixels.min.x, screen.x) - kBoundsMargin;
+    const int top = FloorWithin(pixels.min.y, screen.y) - kBoundsMargin;
+    const int right = CeilWithin(pixels.max.x, screen.x) + kBoundsMargin;
+    const int bottom = CeilWithin(pixels.max.y, screen.y) + kBoundsMargin;
+    return {left, top, right - left, bottom - top};
+}
+
+bool IsSame(const Transform& a, const Transform& b) {
+    return a.right == b.right && a.up == b.up && a.origin == b.origin;
+}
+
+template <class T>
+bool HaveSameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
+}
+
+}  // namespace
+
+void DrawList::Begin(Vec2 screen, const Transform& canvasToScreen) {
+    _count = 0;
+    _places.clear();
+    _isDescribed = false;
+    _screen = screen;
+    _toScreen = canvasToScreen;
+}
+
+DrawList::Batch& DrawList::NewBatch(const Page* page, bool additive) {
+    if (_batches.size() == _count) _batches.emplace_back();
+    Batch& batch = _batches[_count++];
+    batch.page = page;
+    batch.additive = additive;
+    batch.vertices.clear();
+    batch.indices.clear();
+    return batch;
+}
+
+void DrawList::End() {
+    for (Batch& batch : Batches()) {
+        batch.revision = batch.page->Revision();
+        batch.texture = batch.page->GetTexture();
+        batch.hasTexture = batch.texture != nullptr;
+        batch.page = nullptr;
+    }
+    // Only the list of this frame is drawn; the batches past the end may hold textures that have gone.
+    for (Batch& batch : std::span{_batches}.subspan(_count)) batch.texture = nullptr;
+}
+
+bool DrawList::LooksLike(const DrawList& other) const {
+    const auto isSame = [](const Batch& a, const Batch& b) {
+        return a.revision == b.revision && a.additive == b.additive && HaveSameBytes(a.vertices, b.vertices) &&
+               HaveSameBytes(a.indices, b.indices);
+    };
+    return std::ranges::equal(Batches(), other.Batches(), isSame);
+}
+
+std::span<const Polygon> DrawList::Polygons(const DrawList* earlier) {
+    Describe(earlier);
+    return _polygons;
+}
+
+std::span<const std::uint32_t> DrawList::Covering() {
+    Describe(nullptr);
+    return _covering;
+}
+
+bool DrawList::IsAsBefore(size_t i, const DrawList& earlier) const {
+    const Place &place = _places[i], &before = earlier._places[i];
+    const Batch &batch = _batches[place.batch], &batchBefore = earlier._batches[before.batch];
+    return place.cornerCount == before.cornerCount && place.pixels == before.pixels && place.opaque == before.opaque &&
+           batch.revision == batchBefore.revision && batch.additive == batchBefore.additive &&
+           std::memcmp(batch.vertices.data() + place.firstCorner, batchBefore.vertices.data() + before.firstCorner,
+                       place.cornerCount * sizeof(platform::Vertex)) == 0;
+}
+
+void DrawList::Describe(const DrawList* earlier) {
+    if (std::exchange(_isDescribed, true)) return;
+    // Most polygons of a picture are as they were in the last, and comparing them costs less than working them out.
+    const bool canTake = earlier && earlier != this && earlier->_isDescribed && earlier->_screen == _screen &&
+                         IsSame(earlier->_toScreen, _toScreen);
+    const size_t taken = canTake ? std::min(_places.size(), earlier->_places.size()) : 0;
+    _polygons.resize(_places.size());
+    _covering.clear();
+    for (size_t i = 0; i < _places.size(); ++i) {
+        Polygon& polygon = _polygons[i];
+        if (i < taken && IsAsBefore(i, *earlier)) {
+            polygon = earlier->_polygons[i];
+            if (polygon.cover.width > 0) _covering.push_back(static_cast<std::uint32_t>(i));
+            continue;
+        }
+        const Place& place = _places[i];
+        const Batch& batch = _batches[place.batch];
+        const std::span corners = std::span{batch.vertices}.subspan(place.firstCorner, place.cornerCount);
+        polygon = {KeyOf(batch.revision, batch.additive, corners), BoundsOf(place.pixels, _screen), {}};
+
+        if (place.opaque.Size().x <= 0 || place.opaque.Size().y <= 0 || batch.additive || !batch.hasTexture ||
+            !std::ranges::all_of(corners, [](const platform::Vertex& corner) { return corner.a == 255; })) {
+            continue;
+        }
+        const Rect& opaque = place.opaque;
+        polygon.cover =
+            CoverOf({_toScreen({opaque.min.x, opaque.max.y}), _toScreen({opaque.max.x, opaque.min.y})}, _screen);
+        if (polygon.cover.width > 0) _covering.push_back(static_cast<std::uint32_t>(i));
+    }
+}
+
+}  // namespace orvenda

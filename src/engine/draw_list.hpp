@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/geometry.hpp"
+#include "engine/polygon.hpp"
+#include "platform/window.hpp"
+
+namespace orvenda {
+
+class Page;
+
+/// A picture as the window draws it: draw calls from back to front, each of triangles of one page and blending, and the
+/// polygons that the triangles make. The renderer keeps the last picture's list beside the one being made, to compare
+/// them, so a list never holds on to what may go before it: once it is ended, nothing of it reads a page.
+class DrawList {
+public:
+    struct Batch {
+        const Page* page = nullptr;  ///< Only until the list is ended.
+        /// Of the page as the list was ended. The texture is drawn only from the list of this frame.
+        std::uint64_t revision = 0;
+        const platform::Texture* texture = nullptr;
+        bool hasTexture = false;
+        bool additive = false;
+        std::vector<platform::Vertex> vertices;
+        std::vector<int> indices;
+    };
+
+    /// Where a polygon lies: its triangles and corners within its batch, and its box and opaque part as it came.
+    struct Place {
+        std::uint32_t batch, firstIndex, indexCount, firstCorner, cornerCount;
+        Rect pixels;  ///< Its box, in window pixels.
+        Rect opaque;  ///< In canvas space, for the cover.
+    };
+
+    /// Empties the list for a picture of a window of `screen` pixels; batches keep their memory.
+    void Begin(Vec2 screen, const Transform& canvasToScreen);
+    /// A batch that comes after all the others.
+    Batch& NewBatch(const Page* page, bool additive);
+    /// Takes what drawing and comparing need of each page.
+    void End();
+
+    std::span<Batch> Batches() { return std::span{_batches}.first(_count); }
+    std::span<const Batch> Batches() const { return std::span{_batches}.first(_count); }
+    std::vector<Place>& Places() { return _places; }
+    std::span<const Place> Places() const { return _places; }
+    Vec2 Screen() const { return _screen; }
+
+    /// Whether the two would draw the same pixels.
+    bool LooksLike(const DrawList& other) const;
+    /// The polygons from back to front, with their keys, bounds and covers: worked out once, only for a picture that
+    /// has to be compared, which a still one never is. Where `earlier`, of a window of the same size, has already
+    /// worked out a polygon that is the same in the same place, it is taken from there.
+    std::span<const Polygon> Polygons(const DrawList* earlier = nullptr);
+    /// The polygons that have a cover, in the order in which they are drawn.
+    std::span<const std::uint32_t> Covering();
+
+private:
+    void Describe(const DrawList* earlier);
+    /// Whether polygon `i` draws as the earlier list's polygon `i` does.
+    bool IsAsBefore(size_t i, const DrawList& earlier) const;
+
+    std::vector<Batch> _batches;
+    size_t _count = 0;
+    std::vector<Place> _places;
+    std::vector<Polygon> _polygons;
+    std::vector<std::uint32_t> _covering;
+    bool _isDescribed = false;
+    Vec2 _screen;
+    Transform _toScreen;
+};
+
+}  // namespace orvenda
