@@ -397,6 +397,8 @@ TEST_F(Drawing, APageWrittenOrGivenBackIsDrawnAgainWhereItShows) {
         run.GetEngine().Render();
         EXPECT_TRUE(KeepsTheWholePicture()) << change;
         node.Destroy();
+    }
+}
 
 /// The last holder of a downloaded picture lets it go while the picture before is still: the page goes with it, and
 /// comparing the next picture with that one must not read it.
