@@ -131,13 +131,15 @@ constexpr std::array kCrashSignals{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 std::array<struct sigaction, kCrashSignals.size()> earlierHandlers{};
 std::terminate_handler earlierTerminate = nullptr;
 
-void OnCrashSignal(int signal) {
+void OnCrashSignal(int signal, siginfo_t* info, void* /*context*/) {
     TheEcho().FlushInCrash();
     // The earlier handling, the system's own or a sanitizer's, then has the signal as though nothing came between.
     for (std::size_t i = 0; i < kCrashSignals.size(); ++i) {
         if (kCrashSignals[i] == signal) sigaction(signal, &earlierHandlers[i], nullptr);
     }
-    raise(signal);
+    // A fault comes again when the handler returns, with its address, which a signal raised anew would not carry. An
+    // abort, or a signal that was sent, is raised again.
+    if (signal == SIGABRT || info == nullptr || info->si_code <= 0) raise(signal);
 }
 
 void OnTerminate() {
@@ -190,9 +192,9 @@ void Flush() {
 void FlushOnCrash() {
     TheEcho();  // Made now, and not first in a signal handler.
     struct sigaction action {};
-    action.sa_handler = OnCrashSignal;
+    action.sa_sigaction = OnCrashSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND;
+    action.sa_flags = SA_SIGINFO | SA_RESETHAND;
     for (std::size_t i = 0; i < kCrashSignals.size(); ++i) {
         sigaction(kCrashSignals[i], &action, &earlierHandlers[i]);
     }

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/mman.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -65,6 +67,28 @@ TEST(Log, ACrashWritesOutTheLinesHeldBackFirst) {
             crashAfterALine(), [](int status) { return !WIFEXITED(status) || WEXITSTATUS(status) != 0; }, "");
         EXPECT_EQ(Contents(path), "[info] what led to it\n");
     }
+}
+
+TEST(Log, AFaultReachesWhatHandledItBeforeAsItCame) {
+    const TemporaryFolder folder;
+    const auto path = folder / "log";
+    static void* page = nullptr;
+    const auto faultAfterALine = [&] {
+        // Such as a sanitizer's: it reads where the fault happened.
+        struct sigaction earlier {};
+        earlier.sa_sigaction = [](int, siginfo_t* info, void*) { _exit(info->si_addr == page ? 3 : 4); };
+        earlier.sa_flags = SA_SIGINFO;
+        sigemptyset(&earlier.sa_mask);
+        sigaction(SIGSEGV, &earlier, nullptr);
+        EchoTo(std::fopen(path.c_str(), "w"));
+        FlushOnCrash();
+        Info("what led to it");
+        page = mmap(nullptr, static_cast<std::size_t>(sysconf(_SC_PAGESIZE)), PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS,
+                    -1, 0);
+        *static_cast<volatile char*>(page) = 1;
+    };
+    EXPECT_EXIT(faultAfterALine(), testing::ExitedWithCode(3), "");
+    EXPECT_EQ(Contents(path), "[info] what led to it\n");
 }
 
 }  // namespace
