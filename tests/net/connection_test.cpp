@@ -279,8 +279,10 @@ TEST_F(ServerConnection, ASessionIsSignedInAgainThroughFailuresOnTheWayWhileItHa
     Server().Decline(401);
     Settle();
     // Each attempt waits twice as long as the one before.
-    const double pauses[] = {1, 2, 4};
-    const platform::HttpResponse failures[] = {{.error = "Timeout was reached"}, {.status = 503}, {.status = 502}};
+    const double pauses[] = {1, 2, 4, 8, 16};
+    // A server that is too busy, or gave up waiting for the request, has not refused it either.
+    const platform::HttpResponse failures[] = {
+        {.error = "Timeout was reached"}, {.status = 503}, {.status = 502}, {.status = 429}, {.status = 408}};
     for (std::size_t i = 0; i < std::size(failures); ++i) {
         ASSERT_TRUE(Answer("auth/guest/", failures[i]));
         Pass(pauses[i] - 0.2);

@@ -54,10 +54,11 @@ std::optional<LoginReply> ReadLogin(const JsonNode& reply) try {
     return std::nullopt;
 }
 
-/// No answer, or a server in trouble, as opposed to the server's refusal.
+/// No answer, a server in trouble, too busy or out of patience with the request, as opposed to the server's refusal.
 bool IsFailureOnTheWay(const rest::Reply& reply) {
-    constexpr long kServerTrouble = 500;
-    return reply.status == 0 || reply.status >= kServerTrouble;
+    constexpr long kServerTrouble = 500, kRequestTimeOut = 408, kTooManyRequests = 429;
+    return reply.status == 0 || reply.status >= kServerTrouble || reply.status == kRequestTimeOut ||
+           reply.status == kTooManyRequests;
 }
 
 rest::Fields WithDevice(rest::Fields fields) {
