@@ -72,6 +72,7 @@ void GameManager::ResetStates() {
     StopAllRoutines();
     _lastOrderTeam = kNoTeam;
     _isDoubled = false;
+    _hasPassed = false;
     _nextUsers = {};
     _dealingThreeCards = _tempUser = false;
 
