@@ -121,6 +121,10 @@ bool GameManager::IsInHand() const {
     return _refs.cardsManager->HoldsAHand();
 }
 
+bool GameManager::IsPlayersTurn() const {
+    return _refs.bottomUser->IsTimerActive();
+}
+
 void GameManager::InitializePlayerUsername() {
     const int badgeLevel = Badges::instance ? Badges::instance->Level() : 0;
     _refs.bottomUser->InitializeUsername(Username::StateFor(badgeLevel), Account::username);

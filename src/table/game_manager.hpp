@@ -71,6 +71,8 @@ public:
     void ShowPlayerVIP();
     /// The player holds cards of a hand that is being played.
     bool IsInHand() const;
+    /// The player's turn timer runs, in the bidding or in the play.
+    bool IsPlayersTurn() const;
     void InitializePlayerUsername();
 
     User& LeftUser() const { return *_refs.leftUser; }
