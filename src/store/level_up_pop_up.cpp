@@ -16,6 +16,7 @@
 #include "net/front_end_manager.hpp"
 #include "net/social_manager.hpp"
 #include "store/chest_controller.hpp"
+#include "tournaments/badges/badge_popup.hpp"
 #include "widgets/ribbon_controller.hpp"
 
 namespace orvenda {
@@ -45,6 +46,8 @@ constexpr float kBarDelay = 1.3F;
 constexpr float kBarRaisedTime = 7;
 constexpr float kFadeTime = 0.5F;
 constexpr float kBarLowerDelay = 0.1F;
+/// How long the dimming waits for the badge rewards after they are asked for; their answer is usually much quicker.
+constexpr float kShadeHoldTime = 0.6F;
 
 }  // namespace
 
@@ -92,6 +95,7 @@ void LevelUpPopUp::ResetPicture() const {
     GetNode().Visit([](const Node& node) { tween::Kill(node); });
     tween::Kill(*_refs.canvasGroup);
     _refs.canvasGroup->alpha = 1;
+    _refs.backdrop->SetEnabled(true);
 
     for (Node* star : _refs.starsRects) star->SetScale(0);
     _refs.avatarRect->turn = 0;
@@ -169,6 +173,11 @@ Routine LevelUpPopUp::EmptyChest() {
     co_await Seconds{kBarDelay};
     MenuManager::UpperPanel_Up();
     co_await Seconds{kBarRaisedTime};
+    // The badge pop-ups lie beneath it, so their background takes its dimming over while it fades.
+    if (BadgePopupManager::instance) {
+        BadgePopupManager::instance->HoldBackground(_refs.backdrop->color.a, kFadeTime + kShadeHoldTime);
+        _refs.backdrop->SetEnabled(false);
+    }
     const Tween fade = tween::Fade(*_refs.canvasGroup, 0, kFadeTime);
     co_await Seconds{kBarLowerDelay};
     MenuManager::UpperPanel_Down();

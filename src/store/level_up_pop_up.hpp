@@ -17,7 +17,8 @@ class Ribbon_Controller;
 class Text;
 
 /// Celebrates new levels. The number counts through them; on OK the player's card turns into a chest, whose chips are
-/// credited as they fly to the upper bar. When it has faded away, the badge rewards are asked for.
+/// credited as they fly to the upper bar. When it has faded away, the badge rewards are asked for, and the badge
+/// pop-ups keep its dimming for a while, so that the screen does not flash between the two.
 class LevelUpPopUp final : public Component {
 public:
     /// The scale at which `levelText` rests.
@@ -40,6 +41,7 @@ public:
         Ref<Button> okButton;
         Ref<Button> facebookButton;
         Ref<Ribbon_Controller> ribbon;
+        Ref<Image> backdrop;  ///< Dims the screen behind it.
     };
 
     explicit LevelUpPopUp(Refs refs) : _refs{std::move(refs)} {}

@@ -1,5 +1,7 @@
 #include "store/vip_pop_ups.hpp"
 
+#include <utility>
+
 #include "engine/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
@@ -13,6 +15,7 @@
 #include "net/reporting_service.hpp"
 #include "store/iap_manager.hpp"
 #include "store/price_label.hpp"
+#include "table/game_manager.hpp"
 #include "table/social/user_info_panel.hpp"
 
 namespace orvenda {
@@ -83,8 +86,26 @@ void VIPNotice::OnStart() {
 
 void VIPRequired::OnStart() {
     ClosesOn(*_refs.closeButton);
+    ClosesOn(*_refs.stripCloseButton);
     _refs.buyButton->onClick.Connect(*this, &VIPRequired::OnBuyButton);
+    _refs.stripBuyButton->onClick.Connect(*this, &VIPRequired::OnBuyButton);
     _refs.infoButton->onClick.Connect(*this, &VIPRequired::OnInfoButton);
+}
+
+void VIPRequired::OnEnable() {
+    const bool atTable = MenuManager::inGame;
+    _refs.panel->SetActive(!atTable);
+    _refs.backdrop->SetEnabled(!atTable);
+    _refs.strip->SetActive(atTable);
+    _wasPlayersTurn = atTable && GameManager::instance && GameManager::instance->IsPlayersTurn();
+}
+
+void VIPRequired::OnFrame() {
+    if (!_refs.strip->IsActive()) return;
+    if (!MenuManager::inGame) return Close();
+    // It goes at the end of the player's turn: the one under way, or the next.
+    const bool isPlayersTurn = GameManager::instance && GameManager::instance->IsPlayersTurn();
+    if (std::exchange(_wasPlayersTurn, isPlayersTurn) && !isPlayersTurn) Close();
 }
 
 void VIPRequired::OnBuyButton() const {

@@ -86,22 +86,33 @@ using VIPExpired = VIPNotice;
 using VIPInfo = VIPNotice;
 
 /// Says that something is for VIPs only. Both its choices also close the player-info panel.
+///
+/// At a table the player's clock may be running, so it is shown there as a strip that covers neither the bidding nor
+/// the hand and lets the table be played, and it goes when the player's turn ends.
 class VIPRequired final : public VIPPopUp {
 public:
     struct Refs {
         Ref<Button> closeButton;
         Ref<Button> buyButton;
         Ref<Button> infoButton;
+        Ref<Node> panel;      ///< The dialog of the lobby.
+        Ref<Image> backdrop;  ///< Dims and blocks the lobby behind the dialog.
+        Ref<Node> strip;      ///< The form of the table.
+        Ref<Button> stripCloseButton;
+        Ref<Button> stripBuyButton;
     };
 
     explicit VIPRequired(Refs refs) : _refs{refs} {}
 
 private:
     void OnStart() override;
+    void OnEnable() override;
+    void OnFrame() override;
     void OnBuyButton() const;
     void OnInfoButton() const;
 
     Refs _refs;
+    bool _wasPlayersTurn = false;
 };
 
 }  // namespace orvenda

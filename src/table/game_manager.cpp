@@ -72,6 +72,7 @@ void GameManager::ResetStates() {
     StopAllRoutines();
     _lastOrderTeam = kNoTeam;
     _isDoubled = false;
+    _hasPassed = false;
     _nextUsers = {};
     _dealingThreeCards = _tempUser = false;
 
@@ -118,6 +119,10 @@ void GameManager::ShowPlayerVIP() {
 
 bool GameManager::IsInHand() const {
     return _refs.cardsManager->HoldsAHand();
+}
+
+bool GameManager::IsPlayersTurn() const {
+    return _refs.bottomUser->IsTimerActive();
 }
 
 void GameManager::InitializePlayerUsername() {

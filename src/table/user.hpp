@@ -125,6 +125,7 @@ public:
     /// Starts the turn timer; `time` is in milliseconds.
     void Timeout(float time);
     void StopTimeout();
+    bool IsTimerActive() const;
     /// Says hello, unless the seat has something else to say.
     void Greet();
     void ShowTalk(int cardType);

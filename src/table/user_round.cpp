@@ -48,6 +48,10 @@ void User::StopTimeout() {
     _refs.timeoutCounter->StopTimer();
 }
 
+bool User::IsTimerActive() const {
+    return _refs.timeoutCounter->IsTimerActive();
+}
+
 void User::Greet() {
     if (!_refs.talkingCloud->IsShown()) ShowTalk("Hello");
 }

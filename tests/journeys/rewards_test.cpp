@@ -3,7 +3,9 @@
 #include <numbers>
 
 #include "engine/animation.hpp"
+#include "engine/canvas.hpp"
 #include "engine/clock.hpp"
+#include "engine/ui/image.hpp"
 #include "fakes/device.hpp"
 #include "foundation/account.hpp"
 #include "foundation/scene_flow/scene_names.hpp"
@@ -21,6 +23,7 @@
 namespace orvenda {
 namespace {
 
+using namespace std::chrono_literals;
 using driver::Player;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -198,6 +201,45 @@ TEST_F(Rewards, LevelsGainedWhileAwayAreCelebratedAfterTheSignIn) {
     run.Wait(12);
     EXPECT_EQ(Account::level, 20);
     ExpectCountersAsOnTheServer();
+}
+
+// The badge rewards are asked for as the level-up goes, and their pop-up must find the screen still dimmed.
+TEST_F(Rewards, TheScreenStaysDimmedFromTheLevelUpToTheBadgesThatFollowIt) {
+    const auto shade = [] {
+        float light = 1;
+        for (const char* path : {"LevelUp/Backdrop", "BadgeRewards/Backdrop", "BadgePopup/Shade"}) {
+            for (const Node* node : Player::FindAll(path)) {
+                float alpha = node->Get<Image>()->color.a;
+                for (const Node* each = node; each != nullptr; each = each->Parent()) {
+                    if (const auto* group = each->Get<CanvasGroup>()) alpha *= group->alpha;
+                }
+                if (Player::Sees(*node)) light *= 1 - alpha;
+            }
+        }
+        return 1 - light;
+    };
+    link.delay = 150ms;
+    harness::SignIn(client);
+    me.EarnBadge("godOfMars");
+    GainLevels(1);
+    player.TapWhenReady("LevelUp/OK");
+    const float dimmed = shade();
+    EXPECT_GT(dimmed, 0.7F);
+    const double end = Clock::Now() + 20;
+    while (!Player::CanTap("BadgePopup/Claim") && Clock::Now() < end) {
+        ASSERT_GE(shade(), dimmed - 0.01F) << "at " << Clock::Now();
+        run.Frame();
+    }
+    EXPECT_TRUE(Player::CanTap("BadgePopup/Claim"));
+    EXPECT_FALSE(Player::Sees("LevelUp"));
+
+    // Without a pop-up to follow, the shade goes soon after the level-up.
+    GainLevels(1);
+    player.TapWhenReady("BadgePopup/Claim");
+    player.TapWhenReady("LevelUp/OK");
+    ASSERT_TRUE(run.WaitUntil([] { return !Player::Sees("LevelUp"); }, 20));
+    run.Wait(2);
+    EXPECT_FALSE(Player::Sees("BadgeRewards/Backdrop"));
 }
 
 TEST_F(Rewards, NoLevelsOpenNothingAndOverlappingLevelUpsLoseNoChips) {

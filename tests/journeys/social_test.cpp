@@ -97,6 +97,22 @@ TEST_F(AmongPeople, WithoutVipNothingIsSaidAndNoVipGiftSent) {
     EXPECT_FALSE(player.Sees("PlayerPanel"));
 }
 
+TEST_F(AmongPeople, TheVipNoticeLeavesTheBiddingFreeAndGoesWithTheTurn) {
+    server.config.turnTime = 20s;
+    server.config.deals.push_back({.firstBidder = 0});
+    SitDown();
+    ASSERT_EQ(server.View().phase, standin::Phase::Bidding);
+    Tap({"EmojiTab", "ChatPanel/Emoji2"});
+    EXPECT_TRUE(player.SeesText("Available only for VIP players"));
+    for (const char* control : {"TalkMenu/Hearts", "TalkMenu/AllTrumps", "TalkMenu/Pass"}) {
+        EXPECT_TRUE(player.CanTap(control)) << control;
+    }
+    ASSERT_TRUE(run.WaitUntil([this] { return !server.View().isMyTurn; }, 30));
+    run.Wait(0.2);
+    EXPECT_FALSE(player.Sees("VipRequired")) << "the turn has timed out";
+    EXPECT_THAT(server.Events(standin::kEmojiSend), IsEmpty());
+}
+
 TEST_F(AmongPeople, AVipIsHeardFromBothSurfaces) {
     MakeVip();
     SitDown();

@@ -162,6 +162,22 @@ TEST_F(AtTheTable, ContraIsOfferedOnlyWhileTheTeamMaySayIt) {
     EXPECT_FALSE(player.CanTap("Doubles/Contra")) << "the partner has doubled";
 }
 
+TEST_F(AtTheTable, APlayerWhoPassedIsOfferedNoDoubleUntilTheNextContract) {
+    server.config.deals.push_back(
+        {.firstBidder = 3, .botCalls = {Call::Spades, Call::Clubs, Call::Pass, Call::Pass, Call::Pass}});
+    SitDown();
+    WaitForMyTurn();
+    EXPECT_TRUE(player.CanTap("Doubles/Contra"));
+    harness::Say(client, Call::Pass);
+    while (server.View().bidding.contract != static_cast<int>(Call::Clubs)) {
+        ASSERT_FALSE(player.Sees("Doubles")) << "after the Pass on spades";
+        run.Frame();
+    }
+    run.Wait(0.2);
+    EXPECT_TRUE(player.CanTap("Doubles/Contra")) << "clubs may be doubled out of turn";
+    EXPECT_FALSE(player.CanTap("Doubles/Recontra"));
+}
+
 TEST_F(AtTheTable, ThePlayerRedoublesAndDeclares) {
     server.config.deals.push_back({.hands = {"abcdeqrF"}, .botCalls = {Call::Contra, Call::Pass, Call::Pass}});
     SitDown();

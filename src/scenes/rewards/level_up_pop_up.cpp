@@ -103,7 +103,7 @@ LevelUpPopUp& BuildLevelUpPopUp(LobbyScene& lobby) {
     Node& root = screen.root;
     root.SetActive(false);
     kit::WaitsForArt(root, {"results", "store"});
-    kit::Dimmer(root);
+    Image& backdrop = kit::Dimmer(root);
     // The upper bar is raised to be seen, not to be used.
     kit::Screen(root, "Shield", kit::order::kFlights)
         .root.AddChild("Bar", place::TopBand(kUpperBarHeight))
@@ -131,7 +131,8 @@ LevelUpPopUp& BuildLevelUpPopUp(LobbyScene& lobby) {
                                    .chestButton = back.chestButton,
                                    .okButton = front.ok,
                                    .facebookButton = front.share,
-                                   .ribbon = ribbon.controller});
+                                   .ribbon = ribbon.controller,
+                                   .backdrop = backdrop});
 }
 
 }  // namespace orvenda

@@ -25,6 +25,27 @@ Text& AddMessage(const kit::DialogParts& notice) {
     return kit::Label(notice.body, "Message", place::BottomBand(120, 16), kit::type::kTitle.Size(54));
 }
 
+struct Strip {
+    Node& root;
+    Button* close;
+    Button* buy;
+};
+
+/// The notice at a table: a band between the bidding and the partner's seat, clear of the hand.
+Strip BuildRequiredStrip(Node& parent) {
+    Node& strip = kit::RaisedPanel(parent, "Strip", place::Centre({0, 280}, {1120, 128}), kit::Material::Walnut);
+    strip.SetActive(false);
+    FadeInOnShow(strip, 0);
+    kit::Glow(strip, place::At(anchor::kLeft, {30, 0}, {220, 170}), kit::kGold.WithAlpha(0.25F));
+    kit::Artwork(strip, "Crown", place::At(anchor::kLeft, {50, 0}, {132, 105}), "store/pack_vip_3");
+    Text& message =
+        kit::Label(strip, "Message", place::Fill({210, 14, 390, 14}), kit::type::kTitle.Size(44).Left().OneLine());
+    const auto buy = kit::PositiveButton(strip, "Buy", place::At(anchor::kRight, {-80, 0}, {290, 92}), "cart");
+    const auto close = kit::CloseButton(strip);
+    strip.Add<Localization_VIP_Required>({.txt_text = &message, .txt_button2 = buy.label});
+    return {strip, close.button, buy.button};
+}
+
 Node& BuildRequired(Node& parent) {
     const auto dialog = PopUpDialog(parent, "VipRequired", kNotice);
     AddCrown(dialog.body, place::TopBand(340, 14));
@@ -32,7 +53,15 @@ Node& BuildRequired(Node& parent) {
     const auto buy = kit::PositiveButton(dialog.footer, "Buy", kit::Sized(390, 100), "cart");
     dialog.root.Add<Localization_VIP_Required>(
         {.txt_text = &AddMessage(dialog), .txt_button1 = info.label, .txt_button2 = buy.label});
-    dialog.root.Add<VIPRequired>({.closeButton = dialog.close, .buyButton = buy.button, .infoButton = info.button});
+    const Strip strip = BuildRequiredStrip(dialog.root);
+    dialog.root.Add<VIPRequired>({.closeButton = dialog.close,
+                                  .buyButton = buy.button,
+                                  .infoButton = info.button,
+                                  .panel = dialog.panel,
+                                  .backdrop = *dialog.backdrop,
+                                  .strip = strip.root,
+                                  .stripCloseButton = *strip.close,
+                                  .stripBuyButton = *strip.buy});
     kit::WaitsForArt(dialog.root, {"store"});
     return dialog.root;
 }

@@ -156,9 +156,22 @@ void BadgePopupManager::HandBackgroundTo(Image& shade) const {
     ToggleBackground(false);
 }
 
+void BadgePopupManager::HoldBackground(float alpha, float holdTime) const {
+    Image& background = *_refs.backgroundImage;
+    if (background.GetNode().IsActive()) return;
+    background.GetNode().SetActive(true);
+    background.color.a = alpha;
+    background.raycastTarget = false;  // Nothing is shown on it yet, and the screen beneath may be used.
+    // A pop-up that comes meanwhile kills this fade, and dims the screen further from where it stands.
+    tween::Fade(background, 0, kBackgroundFadeTime).Delay(holdTime).OnComplete([&background] {
+        background.GetNode().SetActive(false);
+    });
+}
+
 void BadgePopupManager::ToggleBackground(bool active) const {
     Image& background = *_refs.backgroundImage;
     if (active) background.GetNode().SetActive(true);
+    background.raycastTarget = true;
     tween::Kill(background);
     tween::Fade(background, active ? kBackgroundAlpha : 0, kBackgroundFadeTime).OnComplete([&background, active] {
         background.GetNode().SetActive(active);

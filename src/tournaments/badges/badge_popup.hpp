@@ -81,6 +81,10 @@ public:
     void ToggleBackground(bool active) const;
     /// Puts out the background at once and gives its dimming to `shade`, which goes with a pop-up that is fading away.
     void HandBackgroundTo(Image& shade) const;
+    /// Takes over the dimming of a pop-up that goes, for one that may follow it within `holdTime`; without one, the
+    /// background then fades away, and meanwhile lets the screen beneath be used. A background that is up already stays
+    /// as it is.
+    void HoldBackground(float alpha, float holdTime) const;
 
 private:
     void OnCreate() override { instance = this; }

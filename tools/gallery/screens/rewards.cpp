@@ -52,7 +52,23 @@ void LevelUp(Visit& visit) {
     visit.Shoot("level-up-chips");
 }
 
+/// The level-up goes and the badge pop-up that follows it comes over one shade.
+void LevelUpToBadges(Visit& visit) {
+    standin::Player& me = visit.server.MakeMe(standin::Profile::Regular);
+    harness::SignIn(visit);
+    me.EarnBadge("godOfMars");
+    PopUps::LevelUp({"19"}, 3900, 150, 10);
+    visit.player.TapWhenReady("LevelUp/OK");
+    visit.run.Wait(11.45);
+    visit.Shoot("level-up-going");
+    visit.run.Wait(0.45);
+    visit.Shoot("level-up-to-badges");
+    visit.run.Wait(1.5);
+    visit.Shoot("level-up-badges");
+}
+
 const Tour wheel{"rewards-wheel", Wheel};
+const Tour levelUpToBadges{"rewards-level-up-badges", LevelUpToBadges};
 const Tour discount{"rewards-discount", WheelDiscount};
 const Tour levelUp{"rewards-level-up", LevelUp};
 

@@ -55,8 +55,21 @@ void AmongPeople(Visit& visit) {
 }
 
 void Newcomer(Visit& visit) {
+    visit.server.config.turnTime = std::chrono::seconds{20};
     harness::SignIn(visit);
     TapAndShoot(visit, "UpperBar/Player", "social-profile-new");
+    visit.player.Tap("PlayerPanel/Close");
+    visit.run.Wait(0.3);
+
+    // Without VIP an emoji brings its notice, which leaves the bidding to the player and goes with the turn.
+    harness::EnterRoom(visit, "micro");
+    harness::PlayUntil(visit, [](const standin::TableView& view) { return view.isMyTurn; });
+    visit.run.Wait(1);
+    visit.player.TapWhenReady("EmojiTab");
+    visit.run.Wait(0.6);
+    TapAndShoot(visit, "ChatPanel/Emoji2", "social-vip-required-in-turn");
+    visit.run.Wait(20);
+    visit.Shoot("social-vip-required-turn-over");
 }
 
 const Tour amongPeople{"social-table", AmongPeople};

@@ -121,7 +121,23 @@ void LiveGame(Visit& visit) {
     visit.Shoot("table-live");
 }
 
+/// The other team's contract stands: the player may double it in the turn, and after a Pass is offered no double.
+void PassOnTheirContract(Visit& visit) {
+    visit.server.MakeMe(standin::Profile::Regular);
+    visit.server.config.turnTime = std::chrono::minutes{1};
+    visit.server.config.deals.push_back({.firstBidder = 3, .botCalls = {standin::Call::Spades}});
+    harness::SignIn(visit);
+    harness::EnterRoom(visit, "micro");
+    harness::PlayUntil(visit, [](const standin::TableView& view) { return view.isMyTurn; });
+    visit.run.Wait(1);
+    visit.Shoot("table-their-contract");
+    harness::Say(visit, standin::Call::Pass);
+    visit.run.Wait(0.6);
+    visit.Shoot("table-passed");
+}
+
 const Tour liveGame{"table-live", LiveGame};
+const Tour passOnTheirContract{"table-pass", PassOnTheirContract};
 const Tour round{"table-round", Round};
 const Tour vipSeat{"table-vip", VipSeat};
 
