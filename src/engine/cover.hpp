@@ -17,17 +17,17 @@ namespace orvenda {
 ///    are all opaque, and gives up a square on each side, which filtering mixes with what lies beside it.
 /// 2. The atlas index holds that rectangle in pixels of the highest density, and the art library turns it into texture
 ///    coordinates of the page.
-/// 3. `Picture::opaque` keeps those. A downloaded picture that is opaque throughout claims the whole of itself; one on
-/// a
-///    shared page gives up its edge pixels, which filtering mixes with the clear frame around it.
+/// 3. `Picture::opaque` keeps those. A downloaded picture that is opaque throughout claims the whole of itself; one
+///    on a shared page gives up its edge pixels, which filtering mixes with the clear frame around it.
 /// 4. The painter's `Quad` takes the opaque coordinates that it shows to the same share of its rectangle, in the
 ///    graphic's space; plain colour covers all of it. A quad that would show fewer than `kLeastCover` pixels claims
 ///    nothing.
 /// 5. A cut (a fill) takes off what lies outside it, in the graphic's space. The rectangle goes to the canvas as the
 ///    upright rectangle that its picture holds wholly, and only where the graphic is turned by no more than a hair;
 ///    then each mask takes off what lies outside it. A slanted cut or mask claims nothing.
-/// 6. The batcher keeps it only for a polygon that is drawn at full alpha, covering rather than adding light, from a
-///    page that has a texture; `CoverOf` then takes the whole pixels whose centres lie half a pixel within it.
+/// 6. The batcher hands it to the draw list, which keeps it only for a polygon that is drawn at full alpha, covering
+///    rather than adding light, from a page that has a texture; `CoverOf` then takes the whole pixels whose centres
+///    lie half a pixel within it.
 /// `Damage` and drawing within an area take no cover of fewer than `kLeastCover` pixels either.
 constexpr std::int64_t kLeastCover = 32 * 32;
 

@@ -23,7 +23,9 @@ void PaintBars(Painter& painter) {
 
 bool Renderer::Render(const Node& stage) {
     Batch(stage);
-    if (!_window.HoldsLastPicture()) {
+    // What the last picture drew in a window of another size, as when the window changed after it was batched, lies
+    // partly outside its polygons' bounds, which are cut to the size that it was batched for.
+    if (!_window.HoldsLastPicture() || _picture->Screen() != _last->Screen()) {
         DrawWhole();
         _window.Present();
         return true;

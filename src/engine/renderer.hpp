@@ -13,7 +13,7 @@ namespace orvenda {
 /// Turns the stage into draw calls. The picture is batched anew every frame, so that no change has to be announced;
 /// what is spared is drawing what has not changed. The window keeps the last picture, and a frame draws again only the
 /// areas where the new one differs, or nothing when they are the same; the whole, when the window says that it no
-/// longer holds the last.
+/// longer holds the last, or the last was made for another size of window.
 class Renderer {
 public:
     explicit Renderer(platform::Window& window) : _window(window) {}

@@ -400,6 +400,22 @@ TEST_F(Drawing, APageWrittenOrGivenBackIsDrawnAgainWhereItShows) {
     }
 }
 
+/// The window grows after the picture is batched for its old size, which is then drawn whole in it, reaching past the
+/// old edges; the next picture, batched for the new size, must not be drawn in part over that one.
+TEST_F(Drawing, APictureOfTheSizeBeforeIsNotDrawnOverInPart) {
+    Node& root = Scenes::Current().Survivors();
+    Node& bar = AddImage(root, {2000, 0}, {.sprite = Plain(200, 0)}).GetNode();
+    bar.sizeDelta = {4000, 40};
+    run.Wait(1);  // Pages filled meanwhile have the window drawn whole.
+    run.GetEngine().Render();
+    run.services.window->Resize({640, 360});
+    EXPECT_TRUE(run.GetEngine().Render());
+    bar.SetActive(false);
+    run.Frame();
+    EXPECT_TRUE(run.GetEngine().Render());
+    EXPECT_TRUE(KeepsTheWholePicture());
+}
+
 /// The last holder of a downloaded picture lets it go while the picture before is still: the page goes with it, and
 /// comparing the next picture with that one must not read it.
 TEST_F(Drawing, APageThatGoesIsNotReadAgain) {
