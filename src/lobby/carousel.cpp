@@ -59,13 +59,8 @@ void Carousel::UnfocusAll() const {
     }
 }
 
-/// A tile that keeps the focus is not told that it lost it, so that it does not put away what it shows.
 void Carousel::Focus(int index) const {
-    for (CarouselItem* item : _items) {
-        if (item == &Item(index)) continue;
-        item->Enable_Button(false);
-        item->OnFocusLost();
-    }
+    UnfocusAll();
     Item(index).Enable_Button(true);
     Item(index).OnFocused();
 }

@@ -18,6 +18,7 @@ public:
     virtual void Enable_Button(bool b) = 0;
     /// May come again while it has the focus.
     virtual void OnFocused() = 0;
+    /// A tile that settles in the centre again hears this just before `OnFocused`.
     virtual void OnFocusLost() {}
     /// Every frame: how far it is from the centre, and the radius within which it is decorated, in world units.
     virtual void Update_Distance(float d, float max_d) = 0;

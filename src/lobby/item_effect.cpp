@@ -123,12 +123,21 @@ void Item_Effect::OnFixedStep() {
 }
 
 void Item_Effect::OnFocused() {
+    _isPutAwayOwed = false;
     _focusing.Stop();
     _focusing = StartRoutine(TakeFocus());
 }
 
 void Item_Effect::OnFocusLost() {
     _focusing.Stop();
+    _isPutAwayOwed = true;
+}
+
+void Item_Effect::OnFrame() {
+    if (std::exchange(_isPutAwayOwed, false)) PutAway();
+}
+
+void Item_Effect::PutAway() {
     if (std::exchange(_ribbonOpened, false)) _refs.ribbon_controller->RollUp(kRollUpSpeed);
     Node& chip = _refs.img_chip->GetNode();
     tween::Kill(chip);

@@ -48,7 +48,8 @@ public:
 
     void Enable_Button(bool b) override;
     void OnFocused() override;
-    /// Puts away what the focus brought out, however far that had come.
+    /// Puts away what the focus brought out, however far that had come, at the next frame unless the focus comes
+    /// back before it.
     void OnFocusLost() override;
     void Update_Distance(float d, float max_d) override;
 
@@ -60,6 +61,7 @@ public:
 private:
     void OnCreate() override;
     void OnFixedStep() override;
+    void OnFrame() override;
     /// A hidden tile does not hear the pointer leave.
     void OnDisable() override { SetPressed(false); }
 
@@ -70,6 +72,7 @@ private:
     void TintLabels(Color tint) const;
     void SetPressed(bool pressed);
     Routine TakeFocus();
+    void PutAway();
     void RattleLock() const;
     void ButtonClick() const;
 
@@ -78,6 +81,7 @@ private:
     bool _pressed = false;
     bool _inZone = false;
     bool _ribbonOpened = false;
+    bool _isPutAwayOwed = false;  ///< The focus went, and may yet come back in the same frame.
     RoutineHandle _focusing;
 };
 

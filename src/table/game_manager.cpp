@@ -72,7 +72,6 @@ void GameManager::ResetStates() {
     StopAllRoutines();
     _lastOrderTeam = kNoTeam;
     _isDoubled = false;
-    _hasPassed = false;
     _nextUsers = {};
     _dealingThreeCards = _tempUser = false;
 

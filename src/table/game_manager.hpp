@@ -183,7 +183,6 @@ private:
     int _state = 0;                   ///< The server's last state number, which every message echoes.
     int _lastOrderTeam = kNoTeam;     ///< Whose contract stands in the bidding.
     bool _isDoubled = false;          ///< That contract has had its Contra.
-    bool _hasPassed = false;          ///< The player has passed on that contract, and may no longer double it.
     std::array<int, 2> _nextUsers{};  ///< Of the last bidding step.
     float _timeout = 0;
     RoutineHandle _copiedNotice;

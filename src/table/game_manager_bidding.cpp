@@ -88,15 +88,15 @@ void GameManager::Talked(const BiddingStep& step) {
         OpenTalkMenu(true);
     }
 
-    if (step.userId == playerId && step.pass) _hasPassed = true;
     const int ownTeam = _refs.bottomUser->team;
     const bool theyDoubled = step.isContra && bidder && bidder->team != ownTeam;
     const bool isAsked = twoAnswer && (first == playerId || second == playerId);
     _refs.gameMenuManager->EnableRecontraButton(theyDoubled || isAsked);
-    // A contract is doubled once: the server would refuse a second Contra, and count it as a pass. A player who has
-    // passed on it has given their answer, and is offered a Contra again only on a new contract.
+    // A contract is doubled once: the server would refuse a second Contra, and count it as a pass. The player's own
+    // Pass ends their turn, and the doubles with it; the next call offers them again.
+    const bool ownPass = step.userId == playerId && step.pass;
     _refs.gameMenuManager->EnableContraButton(_lastOrderTeam != ownTeam && _lastOrderTeam != kNoTeam && !_isDoubled &&
-                                              !_hasPassed);
+                                              !ownPass);
 }
 
 void GameManager::ShowCall(const BiddingStep& step, User& bidder) {
@@ -115,7 +115,6 @@ void GameManager::ShowCall(const BiddingStep& step, User& bidder) {
         if (CanShowContract(step.cardType)) bidder.ShowTalk(step.cardType);
         _lastOrderTeam = bidder.team;
         _isDoubled = false;
-        _hasPassed = false;
         _refs.gameMenuManager->ResetTalkMenu();  // A higher contract is not doubled.
     }
 }
@@ -131,7 +130,6 @@ void GameManager::LongTimer(const std::array<int, 2>& nextUsers, float timeout) 
 void GameManager::FirstPlay(const Contract& contract) {
     _lastOrderTeam = kNoTeam;
     _isDoubled = false;
-    _hasPassed = false;
     for (User* seat : Seats()) {
         seat->HideCloud();
         seat->setFirst(false);

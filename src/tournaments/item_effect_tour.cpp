@@ -107,6 +107,7 @@ void Item_Effect_Tour::Decorate(float closeness) const {
 }
 
 void Item_Effect_Tour::OnFocused() {
+    _isPutAwayOwed = false;
     _isFocusOwed = !IsRunning();
     if (!IsRunning()) return;
     _focusing.Stop();
@@ -116,6 +117,14 @@ void Item_Effect_Tour::OnFocused() {
 void Item_Effect_Tour::OnFocusLost() {
     _isFocusOwed = false;
     _focusing.Stop();
+    _isPutAwayOwed = true;
+}
+
+void Item_Effect_Tour::OnFrame() {
+    if (std::exchange(_isPutAwayOwed, false)) PutAway();
+}
+
+void Item_Effect_Tour::PutAway() {
     if (std::exchange(_ribbonOpened, false)) _refs.ribbon_controller->RollUp(kRollUpSpeed);
     Node& icon = _refs.timer_icon->GetNode();
     tween::Kill(icon);

@@ -46,7 +46,8 @@ public:
 
     void Enable_Button(bool b) override;
     void OnFocused() override;
-    /// Puts away what the focus brought out, however far that had come.
+    /// Puts away what the focus brought out, however far that had come, at the next frame unless the focus comes
+    /// back before it.
     void OnFocusLost() override;
     void Update_Distance(float d, float max_d) override;
 
@@ -58,6 +59,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnFrame() override;
 
     void StartTimer();
     Routine FollowTournament();
@@ -66,6 +68,7 @@ private:
     void Reset();
     void Decorate(float closeness) const;
     Routine TakeFocus();
+    void PutAway();
 
     Refs _refs;
     int _index = 0;
@@ -74,7 +77,8 @@ private:
     RoutineHandle _timer;
     bool _inZone = false;
     bool _ribbonOpened = false;
-    bool _isFocusOwed = false;  ///< It was centred while the carousel was hidden.
+    bool _isFocusOwed = false;    ///< It was centred while the carousel was hidden.
+    bool _isPutAwayOwed = false;  ///< The focus went, and may yet come back in the same frame.
     RoutineHandle _focusing;
 };
 

@@ -107,6 +107,10 @@ TEST_F(AmongPeople, TheVipNoticeLeavesTheBiddingFreeAndGoesWithTheTurn) {
     for (const char* control : {"TalkMenu/Hearts", "TalkMenu/AllTrumps", "TalkMenu/Pass"}) {
         EXPECT_TRUE(player.CanTap(control)) << control;
     }
+    const Rect notice = player.Find("VipRequired/Strip").CanvasBounds();
+    for (const char* beside : {"TopSeat/NamePlate", "TopSeat/Avatar", "TalkMenu"}) {
+        EXPECT_FALSE(notice.Overlaps(player.Find(beside).CanvasBounds())) << beside;
+    }
     ASSERT_TRUE(run.WaitUntil([this] { return !server.View().isMyTurn; }, 30));
     run.Wait(0.2);
     EXPECT_FALSE(player.Sees("VipRequired")) << "the turn has timed out";

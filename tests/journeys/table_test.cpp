@@ -162,20 +162,25 @@ TEST_F(AtTheTable, ContraIsOfferedOnlyWhileTheTeamMaySayIt) {
     EXPECT_FALSE(player.CanTap("Doubles/Contra")) << "the partner has doubled";
 }
 
-TEST_F(AtTheTable, APlayerWhoPassedIsOfferedNoDoubleUntilTheNextContract) {
+TEST_F(AtTheTable, ThePlayersOwnPassPutsTheDoublesAwayUntilTheNextCall) {
     server.config.deals.push_back(
-        {.firstBidder = 3, .botCalls = {Call::Spades, Call::Clubs, Call::Pass, Call::Pass, Call::Pass}});
+        {.firstBidder = 3, .botCalls = {Call::Spades, Call::Pass, Call::Clubs, Call::Pass, Call::Pass, Call::Pass}});
     SitDown();
     WaitForMyTurn();
     EXPECT_TRUE(player.CanTap("Doubles/Contra"));
     harness::Say(client, Call::Pass);
-    while (server.View().bidding.contract != static_cast<int>(Call::Clubs)) {
+    const auto partnersTurn = [](const TableView& view) { return view.turn == view.users[(view.seat + 2) % 4]; };
+    while (!partnersTurn(server.View())) {
         ASSERT_FALSE(player.Sees("Doubles")) << "after the Pass on spades";
         run.Frame();
     }
     run.Wait(0.2);
-    EXPECT_TRUE(player.CanTap("Doubles/Contra")) << "clubs may be doubled out of turn";
+    ASSERT_TRUE(partnersTurn(server.View()));
+    EXPECT_TRUE(player.CanTap("Doubles/Contra")) << "spades may still be doubled out of turn";
     EXPECT_FALSE(player.CanTap("Doubles/Recontra"));
+    WaitFor([](const TableView& view) { return view.bidding.contract == static_cast<int>(Call::Clubs); });
+    run.Wait(0.2);
+    EXPECT_FALSE(player.CanTap("Doubles/Contra")) << "the partner's clubs";
 }
 
 TEST_F(AtTheTable, ThePlayerRedoublesAndDeclares) {

@@ -31,16 +31,17 @@ struct Strip {
     Button* buy;
 };
 
-/// The notice at a table: a band between the bidding and the partner's seat, clear of the hand.
+/// The notice at a table: a card in the felt's top corner beside the partner, clear of the partner's seat, the
+/// bidding and the tricks.
 Strip BuildRequiredStrip(Node& parent) {
-    Node& strip = kit::RaisedPanel(parent, "Strip", place::Centre({0, 280}, {1120, 128}), kit::Material::Walnut);
+    Node& strip =
+        kit::RaisedPanel(parent, "Strip", place::At(anchor::kTop, {480, -150}, {600, 200}), kit::Material::Walnut);
     strip.SetActive(false);
     FadeInOnShow(strip, 0);
-    kit::Glow(strip, place::At(anchor::kLeft, {30, 0}, {220, 170}), kit::kGold.WithAlpha(0.25F));
-    kit::Artwork(strip, "Crown", place::At(anchor::kLeft, {50, 0}, {132, 105}), "store/pack_vip_3");
-    Text& message =
-        kit::Label(strip, "Message", place::Fill({210, 14, 390, 14}), kit::type::kTitle.Size(44).Left().OneLine());
-    const auto buy = kit::PositiveButton(strip, "Buy", place::At(anchor::kRight, {-80, 0}, {290, 92}), "cart");
+    kit::Glow(strip, place::At(anchor::kLeft, {10, 0}, {200, 170}), kit::kGold.WithAlpha(0.25F));
+    kit::Artwork(strip, "Crown", place::At(anchor::kLeft, {30, 0}, {132, 105}), "store/pack_vip_3");
+    Text& message = kit::Label(strip, "Message", place::Fill({190, 18, 40, 100}), kit::type::kTitle.Size(36));
+    const auto buy = kit::PositiveButton(strip, "Buy", place::At(anchor::kBottomRight, {-40, 20}, {290, 76}), "cart");
     const auto close = kit::CloseButton(strip);
     strip.Add<Localization_VIP_Required>({.txt_text = &message, .txt_button2 = buy.label});
     return {strip, close.button, buy.button};
