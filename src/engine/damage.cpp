@@ -152,7 +152,13 @@ void Damage::AddChanged(std::span<const Polygon> polygons, const std::vector<std
 
 void Damage::AddUncovered(const PixelRect& bounds) {
     _pieces.assign(1, bounds);
+    const int boundsRight = bounds.x + bounds.width, boundsBottom = bounds.y + bounds.height;
     for (const PixelRect& hide : _hiding) {
+        // Most covers lie away from a polygon, and cut none of its pieces, which lie within its bounds.
+        if (hide.x >= boundsRight || bounds.x >= hide.x + hide.width || hide.y >= boundsBottom ||
+            bounds.y >= hide.y + hide.height) {
+            continue;
+        }
         if (_pieces.empty()) return;
         if (_pieces.size() > kMostPieces) break;  // Drawing a little more is right too.
         _spare.clear();
