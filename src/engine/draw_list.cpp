@@ -82,11 +82,19 @@ std::span<const std::uint32_t> DrawList::Covering() {
 
 bool DrawList::IsAsBefore(size_t i, const DrawList& earlier) const {
     const Place &place = _places[i], &before = earlier._places[i];
+    if (place.cornerCount != before.cornerCount) return false;
     const Batch &batch = _batches[place.batch], &batchBefore = earlier._batches[before.batch];
-    return place.cornerCount == before.cornerCount && place.pixels == before.pixels && place.opaque == before.opaque &&
-           batch.revision == batchBefore.revision && batch.additive == batchBefore.additive &&
-           std::memcmp(batch.vertices.data() + place.firstCorner, batchBefore.vertices.data() + before.firstCorner,
-                       place.cornerCount * sizeof(platform::Vertex)) == 0;
+    // Bytes, not numbers: the same bytes describe the same polygon, and the odd zero or number that is not one, which
+    // would differ as numbers, is only described again.
+    const auto* corners = batch.vertices.data() + place.firstCorner;
+    const auto* cornersBefore = batchBefore.vertices.data() + before.firstCorner;
+    constexpr size_t kQuad = 4 * sizeof(platform::Vertex);
+    return std::memcmp(&place.pixels, &before.pixels, sizeof(Rect)) == 0 &&
+           std::memcmp(&place.opaque, &before.opaque, sizeof(Rect)) == 0 && batch.revision == batchBefore.revision &&
+           batch.additive == batchBefore.additive && batch.hasTexture == batchBefore.hasTexture &&
+           (place.cornerCount == 4
+                ? std::memcmp(corners, cornersBefore, kQuad) == 0
+                : std::memcmp(corners, cornersBefore, place.cornerCount * sizeof(platform::Vertex)) == 0);
 }
 
 void DrawList::Describe(const DrawList* earlier) {
