@@ -159,25 +159,29 @@ void Damage::AddChanged(std::span<const Polygon> polygons, const std::vector<std
 // A cell is marked once a cover reaches it, and stays marked when the cover gives way to a larger one: a polygon that
 // reaches no marked cell is hidden by no cover.
 void Damage::MarkCells(const PixelRect& rect) {
-    ForCells(rect, [this](std::uint8_t& cell) { cell = 1; });
+    const Cells cells = CellsOf(rect);
+    for (int row = cells.top; row <= cells.bottom; ++row) {
+        std::uint8_t* line = _nearHiding.data() + static_cast<size_t>(row) * static_cast<size_t>(_cellColumns);
+        std::fill(line + cells.left, line + cells.right + 1, std::uint8_t{1});
+    }
 }
 
-bool Damage::AreMarked(const PixelRect& rect) {
-    bool isMarked = false;
-    ForCells(rect, [&isMarked](std::uint8_t cell) { isMarked = isMarked || cell != 0; });
-    return isMarked;
+bool Damage::AreMarked(const PixelRect& rect) const {
+    const Cells cells = CellsOf(rect);
+    for (int row = cells.top; row <= cells.bottom; ++row) {
+        const std::uint8_t* line = _nearHiding.data() + static_cast<size_t>(row) * static_cast<size_t>(_cellColumns);
+        if (std::any_of(line + cells.left, line + cells.right + 1, [](std::uint8_t cell) { return cell != 0; })) {
+            return true;
+        }
+    }
+    return false;
 }
 
-template <class Visit>
-void Damage::ForCells(const PixelRect& rect, Visit visit) {
-    if (rect.width <= 0 || rect.height <= 0) return;
+Damage::Cells Damage::CellsOf(const PixelRect& rect) const {
+    if (rect.width <= 0 || rect.height <= 0) return {0, -1, 0, -1};
     const auto columnOf = [this](int x) { return std::clamp(x >> kCellShift, 0, _cellColumns - 1); };
     const auto rowOf = [this](int y) { return std::clamp(y >> kCellShift, 0, _cellRows - 1); };
-    const int right = columnOf(rect.x + rect.width - 1), bottom = rowOf(rect.y + rect.height - 1);
-    for (int row = rowOf(rect.y); row <= bottom; ++row) {
-        std::uint8_t* line = _nearHiding.data() + static_cast<size_t>(row) * static_cast<size_t>(_cellColumns);
-        for (int column = columnOf(rect.x); column <= right; ++column) visit(line[column]);
-    }
+    return {columnOf(rect.x), columnOf(rect.x + rect.width - 1), rowOf(rect.y), rowOf(rect.y + rect.height - 1)};
 }
 
 void Damage::AddUncovered(const PixelRect& bounds) {

@@ -41,9 +41,12 @@ private:
     void AddUncovered(const platform::PixelRect& bounds);
     /// Marks the cells of `_nearHiding` that `rect` reaches; tells whether any that it reaches is marked.
     void MarkCells(const platform::PixelRect& rect);
-    bool AreMarked(const platform::PixelRect& rect);
-    template <class Visit>
-    void ForCells(const platform::PixelRect& rect, Visit visit);
+    bool AreMarked(const platform::PixelRect& rect) const;
+    /// The cells that `rect` reaches, from first to last; none when it is empty.
+    struct Cells {
+        int left, right, top, bottom;
+    };
+    Cells CellsOf(const platform::PixelRect& rect) const;
 
     /// The side of a cell of `_nearHiding`, in pixels, as a shift.
     static constexpr int kCellShift = 4;
