@@ -10,10 +10,6 @@ bool Contains(const platform::PixelRect& outer, const platform::PixelRect& inner
            inner.y + inner.height <= outer.y + outer.height;
 }
 
-bool Overlap(const platform::PixelRect& a, const platform::PixelRect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 platform::Blend BlendOf(const DrawList::Batch& batch) {
     return batch.additive ? platform::Blend::Additive : platform::Blend::Normal;
 }
@@ -37,7 +33,9 @@ void AreaDrawer::DrawWithin(platform::Window& window, DrawList& list, std::span<
     _byBatch.resize(places.size());
     for (size_t i = 0; i < places.size(); ++i) {
         const DrawList::Place& place = places[i];
-        _byBatch[_batchStarts[place.batch]++] = {polygons[i].bounds, place.firstIndex, place.indexCount};
+        const platform::PixelRect& bounds = polygons[i].bounds;
+        _byBatch[_batchStarts[place.batch]++] = {
+            bounds.y, bounds.y + bounds.height, bounds.x, bounds.x + bounds.width, place.firstIndex, place.indexCount};
     }
     std::ranges::rotate(_batchStarts, _batchStarts.end() - 1);
     _batchStarts.front() = 0;
@@ -61,6 +59,7 @@ void AreaDrawer::DrawArea(platform::Window& window, DrawList& list, const platfo
         window.ClearArea(area);
     }
 
+    const int top = area.y, bottom = area.y + area.height, left = area.x, right = area.x + area.width;
     const std::span batches = list.Batches();
     for (size_t b = isCovered ? hiding->batch : 0; b < batches.size(); ++b) {
         const DrawList::Batch& batch = batches[b];
@@ -69,7 +68,11 @@ void AreaDrawer::DrawArea(platform::Window& window, DrawList& list, const platfo
         const std::uint32_t firstIndex = isCovered && b == hiding->batch ? hiding->firstIndex : 0;
         for (const Triangles& triangles :
              std::span{_byBatch}.subspan(_batchStarts[b], _batchStarts[b + 1] - _batchStarts[b])) {
-            if (triangles.firstIndex < firstIndex || !Overlap(triangles.bounds, area)) continue;
+            // Most areas are wide and low: most polygons lie above or below them.
+            if (triangles.top >= bottom || top >= triangles.bottom || triangles.left >= right ||
+                left >= triangles.right || triangles.firstIndex < firstIndex) {
+                continue;
+            }
             const auto from = batch.indices.begin() + triangles.firstIndex;
             _indices.insert(_indices.end(), from, from + triangles.indexCount);
         }

@@ -17,9 +17,9 @@ public:
 private:
     void DrawArea(platform::Window& window, DrawList& list, const platform::PixelRect& area);
 
-    /// A polygon's triangles in its batch, and the pixels that it may touch.
+    /// A polygon's triangles in its batch, and the edges of the pixels that it may touch.
     struct Triangles {
-        platform::PixelRect bounds;
+        int top, bottom, left, right;
         std::uint32_t firstIndex, indexCount;
     };
 

@@ -51,6 +51,8 @@ void Damage::Compare(std::span<const Polygon> before, std::span<const Polygon> a
     _share = 0;
     _covered = 0;
     _pending = {};
+    _cellColumns = std::max(0, window.width >> kCellShift) + 1;
+    _cellRows = std::max(0, window.height >> kCellShift) + 1;
     _mostCovered =
         static_cast<std::int64_t>(kMostShare * static_cast<float>(window.width) * static_cast<float>(window.height));
 
@@ -137,6 +139,7 @@ void Damage::Match(std::span<const Polygon> before, std::span<const Polygon> aft
 void Damage::AddChanged(std::span<const Polygon> polygons, const std::vector<std::uint8_t>& isKept) {
     // From the top down, so that the covers above a polygon are known when it is reached.
     _hiding.clear();
+    _nearHiding.assign(static_cast<size_t>(_cellColumns) * static_cast<size_t>(_cellRows), 0);
     for (size_t i = polygons.size(); i-- > 0 && !_isWhole;) {
         if (i >= isKept.size() || isKept[i]) {
             // The largest first, as each cut adds pieces; small ones would add more than they save.
@@ -144,15 +147,52 @@ void Damage::AddChanged(std::span<const Polygon> polygons, const std::vector<std
             if (area < kLeastCover || (_hiding.size() == kMostHiding && area <= AreaOf(_hiding.back()))) continue;
             if (_hiding.size() == kMostHiding) _hiding.pop_back();
             _hiding.insert(std::ranges::upper_bound(_hiding, area, std::greater{}, AreaOf), polygons[i].cover);
+            MarkCells(polygons[i].cover);
+        } else if (!AreMarked(polygons[i].bounds)) {
+            Add(polygons[i].bounds);
         } else {
             AddUncovered(polygons[i].bounds);
         }
     }
 }
 
+// A cell is marked once a cover reaches it, and stays marked when the cover gives way to a larger one: a polygon that
+// reaches no marked cell is hidden by no cover.
+void Damage::MarkCells(const PixelRect& rect) {
+    const Cells cells = CellsOf(rect);
+    for (int row = cells.top; row <= cells.bottom; ++row) {
+        std::uint8_t* line = _nearHiding.data() + static_cast<size_t>(row) * static_cast<size_t>(_cellColumns);
+        std::fill(line + cells.left, line + cells.right + 1, std::uint8_t{1});
+    }
+}
+
+bool Damage::AreMarked(const PixelRect& rect) const {
+    const Cells cells = CellsOf(rect);
+    for (int row = cells.top; row <= cells.bottom; ++row) {
+        const std::uint8_t* line = _nearHiding.data() + static_cast<size_t>(row) * static_cast<size_t>(_cellColumns);
+        if (std::any_of(line + cells.left, line + cells.right + 1, [](std::uint8_t cell) { return cell != 0; })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Damage::Cells Damage::CellsOf(const PixelRect& rect) const {
+    if (rect.width <= 0 || rect.height <= 0) return {0, -1, 0, -1};
+    const auto columnOf = [this](int x) { return std::clamp(x >> kCellShift, 0, _cellColumns - 1); };
+    const auto rowOf = [this](int y) { return std::clamp(y >> kCellShift, 0, _cellRows - 1); };
+    return {columnOf(rect.x), columnOf(rect.x + rect.width - 1), rowOf(rect.y), rowOf(rect.y + rect.height - 1)};
+}
+
 void Damage::AddUncovered(const PixelRect& bounds) {
     _pieces.assign(1, bounds);
+    const int boundsRight = bounds.x + bounds.width, boundsBottom = bounds.y + bounds.height;
     for (const PixelRect& hide : _hiding) {
+        // Most covers lie away from a polygon, and cut none of its pieces, which lie within its bounds.
+        if (hide.x >= boundsRight || bounds.x >= hide.x + hide.width || hide.y >= boundsBottom ||
+            bounds.y >= hide.y + hide.height) {
+            continue;
+        }
         if (_pieces.empty()) return;
         if (_pieces.size() > kMostPieces) break;  // Drawing a little more is right too.
         _spare.clear();

@@ -39,6 +39,17 @@ private:
     void AddChanged(std::span<const Polygon> polygons, const std::vector<std::uint8_t>& isKept);
     /// Damages `bounds` less what `_hiding` covers.
     void AddUncovered(const platform::PixelRect& bounds);
+    /// Marks the cells of `_nearHiding` that `rect` reaches; tells whether any that it reaches is marked.
+    void MarkCells(const platform::PixelRect& rect);
+    bool AreMarked(const platform::PixelRect& rect) const;
+    /// The cells that `rect` reaches, from first to last; none when it is empty.
+    struct Cells {
+        int left, right, top, bottom;
+    };
+    Cells CellsOf(const platform::PixelRect& rect) const;
+
+    /// The side of a cell of `_nearHiding`, in pixels, as a shift.
+    static constexpr int kCellShift = 4;
 
     platform::PixelSize _window;
     std::vector<platform::PixelRect> _areas;
@@ -58,6 +69,9 @@ private:
     std::vector<std::uint8_t> _isKeptBefore;
     std::vector<std::uint8_t> _isKeptAfter;
     std::vector<platform::PixelRect> _hiding;
+    /// For each cell of a grid over the window, whether a cover in `_hiding` has reached it.
+    std::vector<std::uint8_t> _nearHiding;
+    int _cellColumns = 0, _cellRows = 0;
     std::vector<platform::PixelRect> _pieces;
     std::vector<platform::PixelRect> _spare;
 };

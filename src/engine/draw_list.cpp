@@ -26,6 +26,11 @@ bool IsSame(const Transform& a, const Transform& b) {
     return a.right == b.right && a.up == b.up && a.origin == b.origin;
 }
 
+/// Whether `size` bytes from `a` and from `b` are the same.
+bool AreSameBytes(const void* a, const void* b, size_t size) {
+    return std::memcmp(a, b, size) == 0;
+}
+
 template <class T>
 bool HaveSameBytes(const std::vector<T>& a, const std::vector<T>& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
@@ -82,11 +87,19 @@ std::span<const std::uint32_t> DrawList::Covering() {
 
 bool DrawList::IsAsBefore(size_t i, const DrawList& earlier) const {
     const Place &place = _places[i], &before = earlier._places[i];
+    if (place.cornerCount != before.cornerCount) return false;
     const Batch &batch = _batches[place.batch], &batchBefore = earlier._batches[before.batch];
-    return place.cornerCount == before.cornerCount && place.pixels == before.pixels && place.opaque == before.opaque &&
-           batch.revision == batchBefore.revision && batch.additive == batchBefore.additive &&
-           std::memcmp(batch.vertices.data() + place.firstCorner, batchBefore.vertices.data() + before.firstCorner,
-                       place.cornerCount * sizeof(platform::Vertex)) == 0;
+    // Bytes, not numbers: the same bytes make the same polygon, whose description may then be taken over. A zero and
+    // a negative zero, the same as numbers, only have it worked out again.
+    const auto* corners = batch.vertices.data() + place.firstCorner;
+    const auto* cornersBefore = batchBefore.vertices.data() + before.firstCorner;
+    constexpr size_t kQuad = 4 * sizeof(platform::Vertex);
+    return AreSameBytes(&place.pixels, &before.pixels, sizeof(Rect)) &&
+           AreSameBytes(&place.opaque, &before.opaque, sizeof(Rect)) && batch.revision == batchBefore.revision &&
+           batch.additive == batchBefore.additive && batch.hasTexture == batchBefore.hasTexture &&
+           (place.cornerCount == 4
+                ? AreSameBytes(corners, cornersBefore, kQuad)
+                : AreSameBytes(corners, cornersBefore, place.cornerCount * sizeof(platform::Vertex)));
 }
 
 void DrawList::Describe(const DrawList* earlier) {
