@@ -5,9 +5,11 @@
 #include <future>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/engine.hpp"
 #include "platform/bitmap.hpp"
+#include "platform/memory.hpp"
 #include "platform/services.hpp"
 #include "platform/window.hpp"
 
@@ -54,9 +56,11 @@ void Keep(Page& page, int width, int height, std::vector<Piece> pieces) {
     Kept& kept = KeptPages()[&page];
     kept = {.width = width, .height = height};
     for (const Piece& piece : pieces) kept.places.emplace_back(piece.x, piece.y);
-    kept.packing = std::async(std::launch::async, [pieces = std::move(pieces)] {
+    kept.packing = std::async(std::launch::async, [pieces = std::move(pieces)]() mutable {
         std::vector<std::string> packed;
-        for (const Piece& piece : pieces) packed.push_back(platform::EncodePng(piece.pixels));
+        for (Piece& piece : pieces) packed.push_back(platform::EncodePng(std::exchange(piece.pixels, {})));
+        // Left to itself, the allocator would keep the room of the pixels for good.
+        platform::ReleaseFreeMemory();
         return packed;
     });
 }
