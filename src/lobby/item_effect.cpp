@@ -33,7 +33,6 @@ constexpr float kPressedPictureScale = 0.92F;
 constexpr float kFocusBeat = 0.2F;
 constexpr float kFocusedChipScale = 1.8F;
 constexpr float kLockedChipScale = 1.3F;
-constexpr float kRollUpSpeed = 2;
 
 constexpr float kBrightSparkAlpha = 0.4F;
 constexpr float kFaintSparkAlpha = 0.1F;
@@ -138,10 +137,7 @@ void Item_Effect::OnFrame() {
 }
 
 void Item_Effect::PutAway() {
-    if (std::exchange(_ribbonOpened, false)) _refs.ribbon_controller->RollUp(kRollUpSpeed);
-    Node& chip = _refs.img_chip->GetNode();
-    tween::Kill(chip);
-    if (chip.scale.x != 1) tween::Scale(chip, 1, kFocusBeat).Ease(ease::OutQuart);
+    PutAwayFocus(*_refs.ribbon_controller, std::exchange(_ribbonOpened, false), _refs.img_chip->GetNode(), kFocusBeat);
 }
 
 Routine Item_Effect::TakeFocus() {

@@ -22,7 +22,6 @@ constexpr float kPressedScale = 0.92F;
 constexpr float kFocusBeat = 0.2F;
 constexpr float kSwollenIconScale = 1.8F;
 constexpr float kFocusedIconScale = 1.3F;
-constexpr float kRollUpSpeed = 2;
 
 }  // namespace
 
@@ -125,10 +124,8 @@ void Item_Effect_Tour::OnFrame() {
 }
 
 void Item_Effect_Tour::PutAway() {
-    if (std::exchange(_ribbonOpened, false)) _refs.ribbon_controller->RollUp(kRollUpSpeed);
-    Node& icon = _refs.timer_icon->GetNode();
-    tween::Kill(icon);
-    if (icon.scale.x != 1) tween::Scale(icon, 1, kFocusBeat).Ease(ease::OutQuart);
+    PutAwayFocus(*_refs.ribbon_controller, std::exchange(_ribbonOpened, false), _refs.timer_icon->GetNode(),
+                 kFocusBeat);
 }
 
 Routine Item_Effect_Tour::TakeFocus() {

@@ -4,6 +4,7 @@
 
 #include "engine/animation.hpp"
 #include "engine/node.hpp"
+#include "engine/tween.hpp"
 #include "engine/ui/text.hpp"
 
 namespace orvenda {
@@ -32,6 +33,13 @@ void Ribbon_Controller::RollUp(float speed) {
     _opens = false;
     Anim().SetSpeed(kClip, -speed);
     Anim().Play(kClip);
+}
+
+void PutAwayFocus(Ribbon_Controller& ribbon, bool wasOpened, Node& grown, float seconds) {
+    constexpr float kRollUpSpeed = 2;
+    if (wasOpened) ribbon.RollUp(kRollUpSpeed);
+    tween::Kill(grown);
+    if (grown.scale.x != 1) tween::Scale(grown, 1, seconds).Ease(ease::OutQuart);
 }
 
 void Ribbon_Controller::SetText(std::string_view str) {

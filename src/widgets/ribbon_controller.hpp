@@ -7,6 +7,7 @@
 namespace orvenda {
 
 class Animation;
+class Node;
 class Text;
 
 /// Unrolls and rolls up a ribbon banner. Its node's first child holds the `Animation` with the clip `kClip`.
@@ -41,5 +42,9 @@ private:
     Animation* _anim = nullptr;
     bool _opens = false;  ///< `PlayForward` was the last call.
 };
+
+/// Puts away what the focus brought out on a tile of a carousel: rolls its ribbon up from where it stands, if the focus
+/// opened it, and shrinks `grown` back to its size over `seconds`.
+void PutAwayFocus(Ribbon_Controller& ribbon, bool wasOpened, Node& grown, float seconds);
 
 }  // namespace orvenda
