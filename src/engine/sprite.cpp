@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <future>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -46,6 +51,44 @@ std::unordered_map<Page*, Kept>& KeptPages() {
     return *pages;
 }
 
+/// Packs the kept pictures one after another on a thread of its own, which lives as long as the process, so that no
+/// thread is made, nor is still ending, for each picture.
+class Packer {
+public:
+    static Packer& Instance() {
+        static auto* const packer = new Packer;  // Never destroyed, as pages might outlive it otherwise.
+        return *packer;
+    }
+
+    void Post(std::function<void()> job) {
+        {
+            const std::scoped_lock lock{_mutex};
+            _jobs.push_back(std::move(job));
+        }
+        _ready.notify_one();
+    }
+
+private:
+    Packer() {
+        std::thread{[this] { Run(); }}.detach();
+    }
+
+    [[noreturn]] void Run() {
+        for (;;) {
+            std::unique_lock lock{_mutex};
+            _ready.wait(lock, [this] { return !_jobs.empty(); });
+            std::function<void()> job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+            job();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _ready;
+    std::deque<std::function<void()>> _jobs;
+};
+
 /// Packing a large picture takes milliseconds, so it is done on another thread.
 void Keep(Page& page, int width, int height, std::vector<Piece> pieces) {
     std::erase_if(pieces, [](const Piece& piece) {
@@ -56,13 +99,16 @@ void Keep(Page& page, int width, int height, std::vector<Piece> pieces) {
     Kept& kept = KeptPages()[&page];
     kept = {.width = width, .height = height};
     for (const Piece& piece : pieces) kept.places.emplace_back(piece.x, piece.y);
-    kept.packing = std::async(std::launch::async, [pieces = std::move(pieces)]() mutable {
-        std::vector<std::string> packed;
-        for (Piece& piece : pieces) packed.push_back(platform::EncodePng(std::exchange(piece.pixels, {})));
-        // Left to itself, the allocator would keep the room of the pixels for good.
-        platform::ReleaseFreeMemory();
-        return packed;
-    });
+    auto packing =
+        std::make_shared<std::packaged_task<std::vector<std::string>()>>([pieces = std::move(pieces)]() mutable {
+            std::vector<std::string> packed;
+            for (Piece& piece : pieces) packed.push_back(platform::EncodePng(std::exchange(piece.pixels, {})));
+            // Left to itself, the allocator would keep the room of the pixels for good.
+            platform::ReleaseFreeMemory();
+            return packed;
+        });
+    kept.packing = packing->get_future();
+    Packer::Instance().Post([packing] { (*packing)(); });
 }
 
 platform::Bitmap Framed(const platform::Bitmap& picture) {
