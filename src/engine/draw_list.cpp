@@ -38,12 +38,18 @@ bool HaveSameBytes(const std::vector<T>& a, const std::vector<T>& b) {
 
 }  // namespace
 
-void DrawList::Begin(Vec2 screen, const Transform& canvasToScreen) {
+void DrawList::Begin(Vec2 screen, const Transform& canvasToScreen, float leastCover, const DrawList* copiesFrom) {
     _count = 0;
     _places.clear();
     _isDescribed = false;
     _screen = screen;
     _toScreen = canvasToScreen;
+    _leastCover = leastCover;
+    _copiesFrom = copiesFrom;
+}
+
+bool DrawList::IsMadeLike(const DrawList& other) const {
+    return _screen == other._screen && IsSame(_toScreen, other._toScreen) && _leastCover == other._leastCover;
 }
 
 DrawList::Batch& DrawList::NewBatch(const Page* page, bool additive) {
@@ -102,18 +108,29 @@ bool DrawList::IsAsBefore(size_t i, const DrawList& earlier) const {
                 : AreSameBytes(corners, cornersBefore, place.cornerCount * sizeof(platform::Vertex)));
 }
 
+bool DrawList::IsCopyAsBefore(size_t i, const DrawList& earlier) const {
+    const Place& place = _places[i];
+    if (static_cast<size_t>(place.copyOf) >= earlier._places.size()) return false;
+    const Batch &batch = _batches[place.batch], &batchBefore = earlier._batches[earlier._places[place.copyOf].batch];
+    return batch.revision == batchBefore.revision && batch.additive == batchBefore.additive &&
+           batch.hasTexture == batchBefore.hasTexture;
+}
+
 void DrawList::Describe(const DrawList* earlier) {
     if (std::exchange(_isDescribed, true)) return;
     // Most polygons of a picture are as they were in the last, and comparing them costs less than working them out.
     const bool canTake = earlier && earlier != this && earlier->_isDescribed && earlier->_screen == _screen &&
                          IsSame(earlier->_toScreen, _toScreen);
     const size_t taken = canTake ? std::min(_places.size(), earlier->_places.size()) : 0;
+    const bool takesCopies = canTake && earlier == _copiesFrom;
     _polygons.resize(_places.size());
     _covering.clear();
     for (size_t i = 0; i < _places.size(); ++i) {
         Polygon& polygon = _polygons[i];
-        if (i < taken && IsAsBefore(i, *earlier)) {
-            polygon = earlier->_polygons[i];
+        const std::int32_t copyOf = _places[i].copyOf;
+        const bool isCopy = takesCopies && copyOf >= 0 && IsCopyAsBefore(i, *earlier);
+        if (isCopy || (i < taken && IsAsBefore(i, *earlier))) {
+            polygon = earlier->_polygons[isCopy ? static_cast<size_t>(copyOf) : i];
             if (polygon.cover.width > 0) _covering.push_back(static_cast<std::uint32_t>(i));
             continue;
         }
