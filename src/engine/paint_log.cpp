@@ -1,7 +1,6 @@
 #include "engine/paint_log.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -10,6 +9,8 @@ namespace {
 
 /// How far on in the last picture a graphic is looked for, past those that went.
 constexpr std::uint32_t kLookAhead = 8;
+/// An address that no graphic has.
+constexpr std::uintptr_t kNoGraphic = ~std::uintptr_t{0};
 
 /// Bytes, not numbers: the same bytes paint the same, and a zero and a negative zero are only worked out again.
 bool AreSame(std::span<const HalfPlane> a, std::span<const HalfPlane> b) {
@@ -19,11 +20,15 @@ bool AreSame(std::span<const HalfPlane> a, std::span<const HalfPlane> b) {
 /// Whether the `N` words at `a` and `b` are the same, all read without a branch or a call.
 template <size_t N>
 bool AreSameWords(const void* a, const void* b) {
-    std::array<std::uint64_t, N> x, y;
-    std::memcpy(x.data(), a, sizeof x);
-    std::memcpy(y.data(), b, sizeof y);
+    const auto* bytesA = static_cast<const unsigned char*>(a);
+    const auto* bytesB = static_cast<const unsigned char*>(b);
     std::uint64_t differ = 0;
-    for (size_t i = 0; i < N; ++i) differ |= x[i] ^ y[i];
+    for (size_t at = 0; at < N * sizeof(std::uint64_t); at += sizeof(std::uint64_t)) {
+        std::uint64_t x = 0, y = 0;
+        std::memcpy(&x, bytesA + at, sizeof x);
+        std::memcpy(&y, bytesB + at, sizeof y);
+        differ |= x ^ y;
+    }
     return differ == 0;
 }
 
@@ -48,6 +53,8 @@ void Replay::Begin(PaintLog& log, const PaintLog* last) {
     _nextStep = 0;
     _isAsBefore = false;
     log.Clear();
+    // What is painted before the first graphic's turn belongs to none, and is never followed.
+    log.steps.push_back({.graphic = kNoGraphic});
 }
 
 void Replay::Step(const void* graphic, const Transform& toCanvas, float alpha, std::span<const HalfPlane> masks) {
