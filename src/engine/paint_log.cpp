@@ -11,6 +11,8 @@ namespace {
 constexpr std::uint32_t kLookAhead = 8;
 /// An address that no graphic has.
 constexpr std::uintptr_t kNoGraphic = ~std::uintptr_t{0};
+/// A first plane that no masks of the last picture have.
+constexpr std::uint32_t kNoPlane = ~std::uint32_t{0};
 
 /// Bytes, not numbers: the same bytes paint the same, and a zero and a negative zero are only worked out again.
 bool AreSame(std::span<const HalfPlane> a, std::span<const HalfPlane> b) {
@@ -52,36 +54,56 @@ void Replay::Begin(PaintLog& log, const PaintLog* last) {
     _last = last;
     _nextStep = 0;
     _isAsBefore = false;
+    _isPending = false;
+    _loggedMasks = {};
+    _masksMatch = kNoPlane;
     log.Clear();
     // What is painted before the first graphic's turn belongs to none, and is never followed.
     log.steps.push_back({.graphic = kNoGraphic});
 }
 
 void Replay::Step(const void* graphic, const Transform& toCanvas, float alpha, std::span<const HalfPlane> masks) {
-    const auto address = reinterpret_cast<std::uintptr_t>(graphic);
-    const auto firstPlane = static_cast<std::uint32_t>(_log->planes.size());
-    _log->planes.insert(_log->planes.end(), masks.begin(), masks.end());
-    _log->steps.push_back({address, toCanvas, alpha, firstPlane, static_cast<std::uint32_t>(masks.size()),
+    // Many graphics paint nothing, as those that only take taps, or lie out of sight: a turn is logged at its first
+    // call.
+    _pending = {reinterpret_cast<std::uintptr_t>(graphic), toCanvas, alpha, masks};
+    _isPending = true;
+    _isAsBefore = false;
+}
+
+void Replay::Open() {
+    _isPending = false;
+    const auto& [address, toCanvas, alpha, masks] = _pending;
+    // The graphics under one mask share its planes, in the view list as in the log.
+    if (masks.data() != _loggedMasks.data() || masks.size() != _loggedMasks.size()) {
+        _loggedFirstPlane = static_cast<std::uint32_t>(_log->planes.size());
+        _log->planes.insert(_log->planes.end(), masks.begin(), masks.end());
+        _loggedMasks = masks;
+        _masksMatch = kNoPlane;
+    }
+    _log->steps.push_back({address, toCanvas, alpha, _loggedFirstPlane, static_cast<std::uint32_t>(masks.size()),
                            static_cast<std::uint32_t>(_log->calls.size()), 0});
 
-    _isAsBefore = false;
     if (!_last) return;
     const auto end = static_cast<std::uint32_t>(std::min<size_t>(_last->steps.size(), _nextStep + kLookAhead));
     for (std::uint32_t s = _nextStep; s < end; ++s) {
         const PaintLog::Step& before = _last->steps[s];
         if (before.graphic != address) continue;
         _nextStep = s + 1;
-        const std::span planesBefore = std::span{_last->planes}.subspan(before.firstPlane, before.planeCount);
-        static_assert(sizeof(Transform) == 3 * sizeof(std::uint64_t));
-        _isAsBefore = AreSameWords<3>(&toCanvas, &before.toCanvas) &&
-                      std::memcmp(&alpha, &before.alpha, sizeof alpha) == 0 && AreSame(masks, planesBefore);
         _call = before.firstCall;
         _callEnd = before.firstCall + before.callCount;
+        static_assert(sizeof(Transform) == 3 * sizeof(std::uint64_t));
+        _isAsBefore = AreSameWords<3>(&toCanvas, &before.toCanvas) &&
+                      std::memcmp(&alpha, &before.alpha, sizeof alpha) == 0 && before.planeCount == masks.size();
+        if (_isAsBefore && before.firstPlane != _masksMatch) {
+            _isAsBefore = AreSame(masks, std::span{_last->planes}.subspan(before.firstPlane, before.planeCount));
+            if (_isAsBefore) _masksMatch = before.firstPlane;
+        }
         return;
     }
 }
 
 bool Replay::Follow(const PaintLog::Call& call) {
+    if (_isPending) Open();
     _log->calls.push_back(call);
     ++_log->steps.back().callCount;
     if (!_isAsBefore) return false;
@@ -111,6 +133,7 @@ void Replay::Other() {
 
 const PaintLog::Call* Replay::Quad(const Page* page, const Rect& rect, const Rect& uv, Color color,
                                    const Rect& opaqueUv) {
+    if (_isPending) Open();
     // Most calls are quads: they are logged in place.
     PaintLog::Call& call = _log->calls.emplace_back();
     call.kind = PaintLog::Call::Kind::Quad;
@@ -124,11 +147,6 @@ const PaintLog::Call* Replay::Quad(const Page* page, const Rect& rect, const Rec
     const PaintLog::Call* before = _call < _callEnd ? &_last->calls[_call++] : nullptr;
     _isAsBefore = before && before->kind == call.kind && before->page == call.page && AreSameNumbers(*before, call);
     return _isAsBefore ? before : nullptr;
-}
-
-void Replay::Made(std::uint32_t first, std::uint32_t count) {
-    _log->calls.back().first = first;
-    _log->calls.back().count = count;
 }
 
 }  // namespace orvenda

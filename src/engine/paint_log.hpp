@@ -60,9 +60,14 @@ public:
     /// `Made` must then tell what the quad made.
     const PaintLog::Call* Quad(const Page* page, const Rect& rect, const Rect& uv, Color color, const Rect& opaqueUv);
     /// The polygons of this picture that the last quad made.
-    void Made(std::uint32_t first, std::uint32_t count);
+    void Made(std::uint32_t first, std::uint32_t count) {
+        _log->calls.back().first = first;
+        _log->calls.back().count = count;
+    }
 
 private:
+    /// Logs the turn that has come, and finds it in the last picture.
+    void Open();
     /// Logs `call` and tells whether the last picture's graphic made the same call here.
     bool Follow(const PaintLog::Call& call);
 
@@ -73,6 +78,20 @@ private:
     /// The last picture's calls of this graphic that are yet to come, while its calls so far are the same.
     std::uint32_t _call = 0, _callEnd = 0;
     bool _isAsBefore = false;
+    /// The turn that has come, logged at its first call.
+    struct Pending {
+        std::uintptr_t graphic;
+        Transform toCanvas;
+        float alpha;
+        std::span<const HalfPlane> masks;
+    };
+    Pending _pending{};
+    bool _isPending = false;
+    /// The masks of the last logged turn, in the view list and in the log.
+    std::span<const HalfPlane> _loggedMasks;
+    std::uint32_t _loggedFirstPlane = 0;
+    /// The first plane of the last picture's masks that were found the same as `_loggedMasks`.
+    std::uint32_t _masksMatch = 0;
 };
 
 }  // namespace orvenda
