@@ -26,6 +26,12 @@ bool IsSame(const Transform& a, const Transform& b) {
     return a.right == b.right && a.up == b.up && a.origin == b.origin;
 }
 
+/// Whether a polygon of one batch draws as the same of the other: from a page of the same revision, blended alike.
+bool DrawsAsBefore(const DrawList::Batch& batch, const DrawList::Batch& before) {
+    return batch.revision == before.revision && batch.additive == before.additive &&
+           batch.hasTexture == before.hasTexture;
+}
+
 /// Whether `size` bytes from `a` and from `b` are the same.
 bool AreSameBytes(const void* a, const void* b, size_t size) {
     return std::memcmp(a, b, size) == 0;
@@ -108,14 +114,6 @@ bool DrawList::IsAsBefore(size_t i, const DrawList& earlier) const {
                 : AreSameBytes(corners, cornersBefore, place.cornerCount * sizeof(platform::Vertex)));
 }
 
-bool DrawList::IsCopyAsBefore(size_t i, const DrawList& earlier) const {
-    const Place& place = _places[i];
-    if (static_cast<size_t>(place.copyOf) >= earlier._places.size()) return false;
-    const Batch &batch = _batches[place.batch], &batchBefore = earlier._batches[earlier._places[place.copyOf].batch];
-    return batch.revision == batchBefore.revision && batch.additive == batchBefore.additive &&
-           batch.hasTexture == batchBefore.hasTexture;
-}
-
 void DrawList::Describe(const DrawList* earlier) {
     if (std::exchange(_isDescribed, true)) return;
     // Most polygons of a picture are as they were in the last, and comparing them costs less than working them out.
@@ -125,10 +123,21 @@ void DrawList::Describe(const DrawList* earlier) {
     const bool takesCopies = canTake && earlier == _copiesFrom;
     _polygons.resize(_places.size());
     _covering.clear();
+    // Copies come in runs from one batch to one batch, which need be compared once.
+    std::uint32_t pairBatch = 0, pairBatchBefore = 0;
+    bool isPairSame = false, isPairKnown = false;
     for (size_t i = 0; i < _places.size(); ++i) {
         Polygon& polygon = _polygons[i];
         const std::int32_t copyOf = _places[i].copyOf;
-        const bool isCopy = takesCopies && copyOf >= 0 && IsCopyAsBefore(i, *earlier);
+        bool isCopy = false;
+        if (takesCopies && copyOf >= 0 && static_cast<size_t>(copyOf) < earlier->_places.size()) {
+            const std::uint32_t batch = _places[i].batch, batchBefore = earlier->_places[copyOf].batch;
+            if (!isPairKnown || batch != pairBatch || batchBefore != pairBatchBefore) {
+                isPairKnown = true, pairBatch = batch, pairBatchBefore = batchBefore;
+                isPairSame = DrawsAsBefore(_batches[batch], earlier->_batches[batchBefore]);
+            }
+            isCopy = isPairSame;
+        }
         if (isCopy || (i < taken && IsAsBefore(i, *earlier))) {
             polygon = earlier->_polygons[isCopy ? static_cast<size_t>(copyOf) : i];
             if (polygon.cover.width > 0) _covering.push_back(static_cast<std::uint32_t>(i));

@@ -68,8 +68,6 @@ private:
     void Describe(const DrawList* earlier);
     /// Whether polygon `i` draws as the earlier list's polygon `i` does.
     bool IsAsBefore(size_t i, const DrawList& earlier) const;
-    /// Whether polygon `i`, copied from the earlier list, is drawn from the same page as there.
-    bool IsCopyAsBefore(size_t i, const DrawList& earlier) const;
 
     std::vector<Batch> _batches;
     size_t _count = 0;
