@@ -138,7 +138,8 @@ void DrawList::Describe(const DrawList* earlier) {
             }
             isCopy = isPairSame;
         }
-        if (isCopy || (i < taken && IsAsBefore(i, *earlier))) {
+        // What was not copied was painted otherwise, and is most often not as before.
+        if (isCopy || (!takesCopies && i < taken && IsAsBefore(i, *earlier))) {
             polygon = earlier->_polygons[isCopy ? static_cast<size_t>(copyOf) : i];
             if (polygon.cover.width > 0) _covering.push_back(static_cast<std::uint32_t>(i));
             continue;
