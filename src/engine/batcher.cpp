@@ -41,14 +41,16 @@ Batcher::Batcher() {
     _white.UploadKept({.width = 1, .height = 1, .pixels = {255, 255, 255, 255}});
 }
 
-void Batcher::Begin(DrawList& list) {
+bool Batcher::Begin(DrawList& list, const DrawList& last) {
     _list = &list;
+    _last = &last;
     _topBatch = {};
     _toScreen = Camera::CanvasToScreen();
     _screen = Camera::ScreenSize();
     const float pixelsPerUnit = Camera::PixelsPerUnit();
     _leastCover = static_cast<float>(kLeastCover) / (pixelsPerUnit * pixelsPerUnit);
-    list.Begin(_screen, _toScreen);
+    list.Begin(_screen, _toScreen, _leastCover, &last);
+    return last.IsMadeLike(list);
 }
 
 void Batcher::End() {
@@ -65,9 +67,7 @@ void Batcher::Add(const Page* page, bool additive, std::span<const Corner> corne
     const Rect pixels{_toScreen({box.min.x, box.max.y}), _toScreen({box.max.x, box.min.y})};
     if (!pixels.Overlaps({{}, _screen})) return;
 
-    const Cells cells{CellAt(pixels.min.x / _screen.x, kColumns), CellAt(pixels.max.x / _screen.x, kColumns),
-                      CellAt(pixels.min.y / _screen.y, kRows), CellAt(pixels.max.y / _screen.y, kRows)};
-    DrawList::Batch& batch = BatchFor(page ? page : &_white, additive, cells);
+    DrawList::Batch& batch = BatchFor(page ? page : &_white, additive, pixels);
     const auto first = static_cast<std::uint32_t>(batch.vertices.size());
     // The corners of a polygon most often share a colour.
     Color color = corners[0].color;
@@ -95,7 +95,34 @@ void Batcher::Add(const Page* page, bool additive, std::span<const Corner> corne
                                static_cast<std::uint32_t>(corners.size()), pixels, opaque});
 }
 
-DrawList::Batch& Batcher::BatchFor(const Page* page, bool additive, const Cells& cells) {
+void Batcher::Repeat(const Page* page, bool additive, std::uint32_t place) {
+    const DrawList::Place& before = _last->Places()[place];
+    DrawList::Batch& batch = BatchFor(page ? page : &_white, additive, before.pixels);
+    const auto first = static_cast<std::uint32_t>(batch.vertices.size());
+    const platform::Vertex* corners = _last->Batches()[before.batch].vertices.data() + before.firstCorner;
+    batch.vertices.insert(batch.vertices.end(), corners, corners + before.cornerCount);
+    // The same triangles as `Add` makes, a fan from the first corner.
+    const auto firstIndex = static_cast<std::uint32_t>(batch.indices.size());
+    const auto base = static_cast<int>(first);
+    if (before.cornerCount == 4) {
+        const std::array quad{base, base + 1, base + 2, base, base + 2, base + 3};
+        batch.indices.insert(batch.indices.end(), quad.begin(), quad.end());
+    } else {
+        for (int i = 2; i < static_cast<int>(before.cornerCount); ++i) {
+            batch.indices.push_back(base);
+            batch.indices.push_back(base + i - 1);
+            batch.indices.push_back(base + i);
+        }
+    }
+    const auto indexCount = static_cast<std::uint32_t>(batch.indices.size()) - firstIndex;
+    _list->Places().push_back({static_cast<std::uint32_t>(&batch - _list->Batches().data()), firstIndex, indexCount,
+                               first, before.cornerCount, before.pixels, before.opaque,
+                               static_cast<std::int32_t>(place)});
+}
+
+DrawList::Batch& Batcher::BatchFor(const Page* page, bool additive, const Rect& pixels) {
+    const Cells cells{CellAt(pixels.min.x / _screen.x, kColumns), CellAt(pixels.max.x / _screen.x, kColumns),
+                      CellAt(pixels.min.y / _screen.y, kRows), CellAt(pixels.max.y / _screen.y, kRows)};
     const std::span batches = _list->Batches();
     std::uint8_t covered = 0;
     for (int row = cells.top; row <= cells.bottom && covered + size_t{1} < batches.size(); ++row) {

@@ -15,11 +15,16 @@ class Batcher {
 public:
     Batcher();
 
-    /// Begins a picture in `list`, which must outlast it.
-    void Begin(DrawList& list);
+    /// Begins a picture in `list`, which must outlast it. `last` is the picture before, which must stay as it is until
+    /// this one ends. Returns whether that was made for the same window and canvas, so that its polygons can be copied.
+    bool Begin(DrawList& list, const DrawList& last);
     /// A convex polygon in canvas space. A null page is plain colour. `opaque`, in canvas space, is a part that the
     /// polygon would cover wholly at full alpha; it counts only when the polygon is drawn so (see cover.hpp).
     void Add(const Page* page, bool additive, std::span<const Corner> corners, const Rect& opaque = {});
+    /// Adds the last picture's polygon at `place` again, as `Add` would make it from the same call, in the same state.
+    void Repeat(const Page* page, bool additive, std::uint32_t place);
+    /// How many polygons the picture has so far.
+    std::uint32_t PlaceCount() const { return static_cast<std::uint32_t>(_list->Places().size()); }
     /// Ends the picture, after which no page is read for it.
     void End();
     /// `kLeastCover` in square canvas units, in this picture.
@@ -33,10 +38,11 @@ private:
         int left, right, top, bottom;
     };
 
-    DrawList::Batch& BatchFor(const Page* page, bool additive, const Cells& cells);
+    DrawList::Batch& BatchFor(const Page* page, bool additive, const Rect& pixels);
 
     Page _white;
     DrawList* _list = nullptr;
+    const DrawList* _last = nullptr;
     Transform _toScreen;
     Vec2 _screen;
     float _leastCover = 0;

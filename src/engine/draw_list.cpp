@@ -26,6 +26,12 @@ bool IsSame(const Transform& a, const Transform& b) {
     return a.right == b.right && a.up == b.up && a.origin == b.origin;
 }
 
+/// Whether a polygon of one batch draws as the same of the other: from a page of the same revision, blended alike.
+bool DrawsAsBefore(const DrawList::Batch& batch, const DrawList::Batch& before) {
+    return batch.revision == before.revision && batch.additive == before.additive &&
+           batch.hasTexture == before.hasTexture;
+}
+
 /// Whether `size` bytes from `a` and from `b` are the same.
 bool AreSameBytes(const void* a, const void* b, size_t size) {
     return std::memcmp(a, b, size) == 0;
@@ -38,12 +44,18 @@ bool HaveSameBytes(const std::vector<T>& a, const std::vector<T>& b) {
 
 }  // namespace
 
-void DrawList::Begin(Vec2 screen, const Transform& canvasToScreen) {
+void DrawList::Begin(Vec2 screen, const Transform& canvasToScreen, float leastCover, const DrawList* copiesFrom) {
     _count = 0;
     _places.clear();
     _isDescribed = false;
     _screen = screen;
     _toScreen = canvasToScreen;
+    _leastCover = leastCover;
+    _copiesFrom = copiesFrom;
+}
+
+bool DrawList::IsMadeLike(const DrawList& other) const {
+    return _screen == other._screen && IsSame(_toScreen, other._toScreen) && _leastCover == other._leastCover;
 }
 
 DrawList::Batch& DrawList::NewBatch(const Page* page, bool additive) {
@@ -108,12 +120,27 @@ void DrawList::Describe(const DrawList* earlier) {
     const bool canTake = earlier && earlier != this && earlier->_isDescribed && earlier->_screen == _screen &&
                          IsSame(earlier->_toScreen, _toScreen);
     const size_t taken = canTake ? std::min(_places.size(), earlier->_places.size()) : 0;
+    const bool takesCopies = canTake && earlier == _copiesFrom;
     _polygons.resize(_places.size());
     _covering.clear();
+    // Copies come in runs from one batch to one batch, which need be compared once.
+    std::uint32_t pairBatch = 0, pairBatchBefore = 0;
+    bool isPairSame = false, isPairKnown = false;
     for (size_t i = 0; i < _places.size(); ++i) {
         Polygon& polygon = _polygons[i];
-        if (i < taken && IsAsBefore(i, *earlier)) {
-            polygon = earlier->_polygons[i];
+        const std::int32_t copyOf = _places[i].copyOf;
+        bool isCopy = false;
+        if (takesCopies && copyOf >= 0 && static_cast<size_t>(copyOf) < earlier->_places.size()) {
+            const std::uint32_t batch = _places[i].batch, batchBefore = earlier->_places[copyOf].batch;
+            if (!isPairKnown || batch != pairBatch || batchBefore != pairBatchBefore) {
+                isPairKnown = true, pairBatch = batch, pairBatchBefore = batchBefore;
+                isPairSame = DrawsAsBefore(_batches[batch], earlier->_batches[batchBefore]);
+            }
+            isCopy = isPairSame;
+        }
+        // What was not copied was painted otherwise, and is most often not as before.
+        if (isCopy || (!takesCopies && i < taken && IsAsBefore(i, *earlier))) {
+            polygon = earlier->_polygons[isCopy ? static_cast<size_t>(copyOf) : i];
             if (polygon.cover.width > 0) _covering.push_back(static_cast<std::uint32_t>(i));
             continue;
         }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/geometry.hpp"
+#include "engine/paint_log.hpp"
 #include "engine/polygon.hpp"
 #include "platform/window.hpp"
 
@@ -33,10 +34,15 @@ public:
         std::uint32_t batch, firstIndex, indexCount, firstCorner, cornerCount;
         Rect pixels;  ///< Its box, in window pixels.
         Rect opaque;  ///< In canvas space, for the cover.
+        /// The polygon of the picture before that this one was copied from, or -1.
+        std::int32_t copyOf = -1;
     };
 
-    /// Empties the list for a picture of a window of `screen` pixels; batches keep their memory.
-    void Begin(Vec2 screen, const Transform& canvasToScreen);
+    /// Empties the list for a picture of a window of `screen` pixels; batches keep their memory. Its polygons may be
+    /// copied from `copiesFrom`.
+    void Begin(Vec2 screen, const Transform& canvasToScreen, float leastCover, const DrawList* copiesFrom);
+    /// Whether `other` was begun for the same window and canvas.
+    bool IsMadeLike(const DrawList& other) const;
     /// A batch that comes after all the others.
     Batch& NewBatch(const Page* page, bool additive);
     /// Takes what drawing and comparing need of each page.
@@ -45,6 +51,7 @@ public:
     std::span<Batch> Batches() { return std::span{_batches}.first(_count); }
     std::span<const Batch> Batches() const { return std::span{_batches}.first(_count); }
     std::vector<Place>& Places() { return _places; }
+    PaintLog& Log() { return _log; }
     std::span<const Place> Places() const { return _places; }
     Vec2 Screen() const { return _screen; }
 
@@ -70,6 +77,9 @@ private:
     bool _isDescribed = false;
     Vec2 _screen;
     Transform _toScreen;
+    float _leastCover = 0;
+    const DrawList* _copiesFrom = nullptr;
+    PaintLog _log;
 };
 
 }  // namespace orvenda

@@ -93,6 +93,19 @@ struct Transform {
     Rect Bounds(const Rect& rect) const;
 };
 
+/// The half of the plane in which `Dot(normal, point) >= offset`.
+struct HalfPlane {
+    Vec2 normal;
+    float offset = 0;
+
+    constexpr float Distance(Vec2 point) const { return Dot(normal, point) - offset; }
+    /// All that lies to the left of the way from `from` to `to`.
+    static constexpr HalfPlane LeftOf(Vec2 from, Vec2 to) {
+        const Vec2 normal{from.y - to.y, to.x - from.x};
+        return {normal, Dot(normal, from)};
+    }
+};
+
 /// Red, green, blue and straight alpha from 0 to 1; white unless said otherwise.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

@@ -43,6 +43,12 @@ Rect Inside(const Transform& space, const Rect& rect) {
 }  // namespace
 
 void Painter::Quad(const Page* page, const Rect& rect, const Rect& uv, Color color, const Rect& opaqueUv) {
+    if (const PaintLog::Call* before = _replay.Quad(page, rect, uv, color, opaqueUv)) {
+        const std::uint32_t first = _batcher.PlaceCount();
+        for (std::uint32_t i = 0; i < before->count; ++i) _batcher.Repeat(page, _additive, before->first + i);
+        return _replay.Made(first, _batcher.PlaceCount() - first);
+    }
+    const std::uint32_t first = _batcher.PlaceCount();
     const std::array<Corner, 4> corners{{{{rect.min.x, rect.max.y}, uv.min, color},
                                          {rect.min, {uv.min.x, uv.max.y}, color},
                                          {{rect.max.x, rect.min.y}, uv.max, color},
@@ -65,9 +71,11 @@ void Painter::Quad(const Page* page, const Rect& rect, const Rect& uv, Color col
         }
     }
     Polygon(page, corners, opaque);
+    _replay.Made(first, _batcher.PlaceCount() - first);
 }
 
 void Painter::Polygon(const Page* page, std::span<const Corner> corners) {
+    _replay.Other();
     Polygon(page, corners, kNothing);
 }
 
@@ -114,6 +122,14 @@ Rect Painter::CutRect(const Rect& rect, const HalfPlane& plane) {
 
 void Painter::CutTo(std::span<const HalfPlane> planes) {
     _cuts.assign(planes.begin(), planes.end());
+    _replay.Cut(planes);
+}
+
+void Painter::SetAdditive(bool additive) {
+    // Most graphics say what was so already, which changes nothing that they paint.
+    if (additive == _additive) return;
+    _additive = additive;
+    _replay.Additive(additive);
 }
 
 bool Painter::CanShow(const Rect& rect) const {
@@ -124,12 +140,13 @@ bool Painter::CanShow(const Rect& rect) const {
            });
 }
 
-void Painter::Begin(const Transform& toCanvas, float alpha, std::span<const HalfPlane> masks) {
+void Painter::Begin(const void* graphic, const Transform& toCanvas, float alpha, std::span<const HalfPlane> masks) {
     _toCanvas = toCanvas;
     _alpha = alpha;
     _masks = masks;
     _additive = false;
     _cuts.clear();
+    _replay.Step(graphic, toCanvas, alpha, masks);
 }
 
 void Painter::Cut(const HalfPlane& plane) {

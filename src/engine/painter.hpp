@@ -4,24 +4,12 @@
 #include <vector>
 
 #include "engine/geometry.hpp"
+#include "engine/paint_log.hpp"
 
 namespace orvenda {
 
 class Batcher;
 class Page;
-
-/// The half of the plane in which `Dot(normal, point) >= offset`.
-struct HalfPlane {
-    Vec2 normal;
-    float offset = 0;
-
-    constexpr float Distance(Vec2 point) const { return Dot(normal, point) - offset; }
-    /// All that lies to the left of the way from `from` to `to`.
-    static constexpr HalfPlane LeftOf(Vec2 from, Vec2 to) {
-        const Vec2 normal{from.y - to.y, to.x - from.x};
-        return {normal, Dot(normal, from)};
-    }
-};
 
 struct Corner {
     Vec2 position;
@@ -44,14 +32,16 @@ public:
     /// Cuts what is drawn from now on to these half-planes of local space, in place of those given before.
     void CutTo(std::span<const HalfPlane> planes);
     /// Adds light instead of covering, from now on.
-    void SetAdditive(bool additive) { _additive = additive; }
+    void SetAdditive(bool additive);
 
     /// False when nothing of `rect` can show, so that costly drawing can be skipped.
     bool CanShow(const Rect& rect) const;
     const Transform& ToCanvas() const { return _toCanvas; }
 
-    /// Turns to the next graphic. `masks` are in canvas space.
-    void Begin(const Transform& toCanvas, float alpha, std::span<const HalfPlane> masks);
+    /// Turns to the next graphic, `graphic`, which the last picture's is told by. `masks` are in canvas space.
+    void Begin(const void* graphic, const Transform& toCanvas, float alpha, std::span<const HalfPlane> masks);
+    /// Follows the painting through the last picture's, to copy what comes out as it did.
+    Replay& Follows() { return _replay; }
 
 private:
     void Cut(const HalfPlane& plane);
@@ -60,6 +50,7 @@ private:
     void Polygon(const Page* page, std::span<const Corner> corners, Rect opaque);
 
     Batcher& _batcher;
+    Replay _replay;
     Transform _toCanvas;
     float _alpha = 1;
     bool _additive = false;

@@ -14,7 +14,7 @@ void PaintBars(Painter& painter) {
     const bool isTooWide = window.x > canvas.x + 1;
     if (!isTooWide && window.y <= canvas.y + 1) return;
     const Rect bar{isTooWide ? Vec2{canvas.x, -window.y} : Vec2{-window.x, canvas.y}, window};
-    painter.Begin({}, 1, {});
+    painter.Begin(nullptr, {}, 1, {});
     painter.Quad(nullptr, bar, {}, kBlack);
     painter.Quad(nullptr, {-bar.max, -bar.min}, {}, kBlack);
 }
@@ -34,7 +34,9 @@ bool Renderer::Render(const Node& stage) {
     if (_picture->LooksLike(*_last)) return false;
 
     const platform::PixelSize screen = _window.Size();
-    _damage.Compare(_last->Polygons(), _picture->Polygons(_last), screen);
+    // The last picture first, so that this one can take from it what is as it was.
+    const std::span before = _last->Polygons();
+    _damage.Compare(before, _picture->Polygons(_last), screen);
     if (_damage.IsWhole()) {
         DrawWhole();
         _window.Present();
@@ -48,7 +50,8 @@ bool Renderer::Render(const Node& stage) {
 }
 
 platform::Bitmap Renderer::Screenshot(const Node& stage) {
-    Batch(stage);
+    // Painted afresh, so that it is always what the scene holds.
+    Batch(stage, false);
     DrawWhole();
     platform::Bitmap pixels = _window.ReadPixels();
     _window.Present();
@@ -60,10 +63,11 @@ void Renderer::DrawWhole() {
     _drawnShare = 1;
 }
 
-void Renderer::Batch(const Node& stage) {
+void Renderer::Batch(const Node& stage, bool followsLast) {
     _view.Collect(stage);
     std::swap(_picture, _last);
-    _batcher.Begin(*_picture);
+    const bool isLikeLast = _batcher.Begin(*_picture, *_last);
+    _painter.Follows().Begin(_picture->Log(), followsLast && isLikeLast ? &_last->Log() : nullptr);
     _view.Paint(_painter);
     PaintBars(_painter);
     _batcher.End();

@@ -40,7 +40,7 @@ void ViewList::Collect(const Node& root) {
 void ViewList::Paint(Painter& painter) const {
     for (const Run& run : _runs) {
         for (const Item& item : Items().subspan(run.begin, run.end - run.begin)) {
-            painter.Begin(item.toCanvas, item.alpha, MasksOf(item));
+            painter.Begin(item.surface, item.toCanvas, item.alpha, MasksOf(item));
             Guarded([&] { item.surface->Draw(painter, item.rect); });
         }
     }

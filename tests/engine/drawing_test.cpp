@@ -187,7 +187,9 @@ TEST_F(Drawing, FillsAndMasksCutThePicture) {
 }
 
 /// A small scene in which something moves, appears, vanishes, fades, turns, is masked and passes under a plate that
-/// hides it, drawn as the program does: each frame only where it differs from the last.
+/// hides it, drawn as the program does: each frame only where it differs from the last, and painted copying from the
+/// last picture what paints as it did. Something still under a mask that changes, a fill that grows and a colour
+/// that changes each paint their quads in the same place as before.
 TEST_F(Drawing, DrawingInPartComesOutAsTheWholePicture) {
     Node& root = Scenes::Current().Survivors();
     const Sprite shaded = MakeSprite({2, 2, {255, 40, 0, 255, 0, 200, 90, 160, 30, 60, 250, 255, 250, 250, 0, 90}});
@@ -202,6 +204,11 @@ TEST_F(Drawing, DrawingInPartComesOutAsTheWholePicture) {
     Node& window = root.AddChild("Window", place::Centre({600, 100}, {260, 260}));
     window.Add<Mask>(Mask::Shape::Round);
     Image& masked = AddImage(window, {}, {.sprite = shaded});
+    Node& porthole = root.AddChild("Porthole", place::Centre({-700, -300}, {200, 200}));
+    porthole.Add<Mask>(Mask::Shape::Round);
+    AddImage(porthole, {}, {.sprite = shaded});
+    Image& filled = AddImage(root, {250, 300}, {.sprite = shaded, .fill = Image::Fill::Clockwise});
+    Image& tinted = AddImage(root, {-100, 300}, {.sprite = shaded});
     // A plate that hides some of what moves under it, with a light that blinks on it.
     root.AddChild("Plate", place::Centre({-250, -150}, {520, 300})).Add<Image>({.sprite = Plain(200, 30)});
     AddImage(root, {-500, -50}, {.sprite = Plain(0, 120)});  // Still, over the plate's corner.
@@ -216,6 +223,9 @@ TEST_F(Drawing, DrawingInPartComesOutAsTheWholePicture) {
         turner.GetNode().rotation = 7.9F * frame;
         masked.GetNode().SetLocalPosition({140 * std::cos(frame * 0.25F), 90 * std::sin(frame * 0.5F)});
         light.GetNode().SetActive(frame % 5 < 2);
+        porthole.sizeDelta = Vec2{200, 200} * (0.6F + 0.4F * std::cos(frame * 0.2F));
+        filled.fillAmount = static_cast<float>(frame % 12) / 12;
+        tinted.color = {1, 0.5F + 0.5F * std::sin(frame * 0.7F), 1, 1};
         if (frame % 10 == 0) AddImage(root, {-300.F + 20 * frame, 0}, {.sprite = shaded});
         run.Frame();
         ASSERT_TRUE(run.GetEngine().Render());
@@ -406,7 +416,8 @@ TEST_F(Drawing, APictureOfTheSizeBeforeIsNotDrawnOverInPart) {
     Node& root = Scenes::Current().Survivors();
     Node& bar = AddImage(root, {2000, 0}, {.sprite = Plain(200, 0)}).GetNode();
     bar.sizeDelta = {4000, 40};
-    run.Wait(1);  // Pages filled meanwhile have the window drawn whole.
+    AddImage(root, {-300, 0}, {.sprite = Plain(0, 200)});  // Still, and painted again for the new size.
+    run.Wait(1);                                           // Pages filled meanwhile have the window drawn whole.
     run.GetEngine().Render();
     run.services.window->Resize({640, 360});
     EXPECT_TRUE(run.GetEngine().Render());

@@ -1,0 +1,152 @@
+#include "engine/paint_log.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+namespace orvenda {
+namespace {
+
+/// How far on in the last picture a graphic is looked for, past those that went.
+constexpr std::uint32_t kLookAhead = 8;
+/// An address that no graphic has.
+constexpr std::uintptr_t kNoGraphic = ~std::uintptr_t{0};
+/// A first plane that no masks of the last picture have.
+constexpr std::uint32_t kNoPlane = ~std::uint32_t{0};
+
+/// Bytes, not numbers: the same bytes paint the same, and a zero and a negative zero are only worked out again.
+bool AreSame(std::span<const HalfPlane> a, std::span<const HalfPlane> b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
+
+/// Whether the `N` words at `a` and `b` are the same, all read without a branch or a call.
+template <size_t N>
+bool AreSameWords(const void* a, const void* b) {
+    const auto* bytesA = static_cast<const unsigned char*>(a);
+    const auto* bytesB = static_cast<const unsigned char*>(b);
+    std::uint64_t differ = 0;
+    for (size_t at = 0; at < N * sizeof(std::uint64_t); at += sizeof(std::uint64_t)) {
+        std::uint64_t x = 0, y = 0;
+        std::memcpy(&x, bytesA + at, sizeof x);
+        std::memcpy(&y, bytesB + at, sizeof y);
+        differ |= x ^ y;
+    }
+    return differ == 0;
+}
+
+bool AreSameNumbers(const PaintLog::Call& a, const PaintLog::Call& b) {
+    constexpr size_t kNumbers = 3 * sizeof(Rect) + sizeof(Color);
+    static_assert(offsetof(PaintLog::Call, color) + sizeof(Color) - offsetof(PaintLog::Call, rect) == kNumbers);
+    static_assert(kNumbers % sizeof(std::uint64_t) == 0);
+    return AreSameWords<kNumbers / sizeof(std::uint64_t)>(&a.rect, &b.rect);
+}
+
+}  // namespace
+
+void PaintLog::Clear() {
+    steps.clear();
+    calls.clear();
+    planes.clear();
+}
+
+void Replay::Begin(PaintLog& log, const PaintLog* last) {
+    _log = &log;
+    _last = last;
+    _nextStep = 0;
+    _isAsBefore = false;
+    _isPending = false;
+    _loggedMasks = {};
+    _masksMatch = kNoPlane;
+    log.Clear();
+    // What is painted before the first graphic's turn belongs to none, and is never followed.
+    log.steps.push_back({.graphic = kNoGraphic});
+}
+
+void Replay::Step(const void* graphic, const Transform& toCanvas, float alpha, std::span<const HalfPlane> masks) {
+    // Many graphics paint nothing, as those that only take taps, or lie out of sight: a turn is logged at its first
+    // call.
+    _pending = {reinterpret_cast<std::uintptr_t>(graphic), toCanvas, alpha, masks};
+    _isPending = true;
+    _isAsBefore = false;
+}
+
+void Replay::Open() {
+    _isPending = false;
+    const auto& [address, toCanvas, alpha, masks] = _pending;
+    // The graphics under one mask share its planes, in the view list as in the log.
+    if (masks.data() != _loggedMasks.data() || masks.size() != _loggedMasks.size()) {
+        _loggedFirstPlane = static_cast<std::uint32_t>(_log->planes.size());
+        _log->planes.insert(_log->planes.end(), masks.begin(), masks.end());
+        _loggedMasks = masks;
+        _masksMatch = kNoPlane;
+    }
+    _log->steps.push_back({address, toCanvas, alpha, _loggedFirstPlane, static_cast<std::uint32_t>(masks.size()),
+                           static_cast<std::uint32_t>(_log->calls.size()), 0});
+
+    if (!_last) return;
+    const auto end = static_cast<std::uint32_t>(std::min<size_t>(_last->steps.size(), _nextStep + kLookAhead));
+    for (std::uint32_t s = _nextStep; s < end; ++s) {
+        const PaintLog::Step& before = _last->steps[s];
+        if (before.graphic != address) continue;
+        _nextStep = s + 1;
+        _call = before.firstCall;
+        _callEnd = before.firstCall + before.callCount;
+        static_assert(sizeof(Transform) == 3 * sizeof(std::uint64_t));
+        _isAsBefore = AreSameWords<3>(&toCanvas, &before.toCanvas) &&
+                      std::memcmp(&alpha, &before.alpha, sizeof alpha) == 0 && before.planeCount == masks.size();
+        if (_isAsBefore && before.firstPlane != _masksMatch) {
+            _isAsBefore = AreSame(masks, std::span{_last->planes}.subspan(before.firstPlane, before.planeCount));
+            if (_isAsBefore) _masksMatch = before.firstPlane;
+        }
+        return;
+    }
+}
+
+bool Replay::Follow(const PaintLog::Call& call) {
+    if (_isPending) Open();
+    _log->calls.push_back(call);
+    ++_log->steps.back().callCount;
+    if (!_isAsBefore) return false;
+    const PaintLog::Call* before = _call < _callEnd ? &_last->calls[_call++] : nullptr;
+    _isAsBefore = before && before->kind == call.kind && before->additive == call.additive &&
+                  before->page == call.page && AreSameNumbers(*before, call) &&
+                  (call.kind != PaintLog::Call::Kind::Cut ||
+                   AreSame(std::span<const HalfPlane>{_log->planes}.subspan(call.first, call.count),
+                           std::span{_last->planes}.subspan(before->first, before->count)));
+    return _isAsBefore;
+}
+
+void Replay::Cut(std::span<const HalfPlane> planes) {
+    const auto first = static_cast<std::uint32_t>(_log->planes.size());
+    _log->planes.insert(_log->planes.end(), planes.begin(), planes.end());
+    Follow({.kind = PaintLog::Call::Kind::Cut, .first = first, .count = static_cast<std::uint32_t>(planes.size())});
+}
+
+void Replay::Additive(bool additive) {
+    Follow({.kind = PaintLog::Call::Kind::Additive, .additive = additive});
+}
+
+void Replay::Other() {
+    Follow({.kind = PaintLog::Call::Kind::Other});
+    _isAsBefore = false;
+}
+
+const PaintLog::Call* Replay::Quad(const Page* page, const Rect& rect, const Rect& uv, Color color,
+                                   const Rect& opaqueUv) {
+    if (_isPending) Open();
+    // Most calls are quads: they are logged in place.
+    PaintLog::Call& call = _log->calls.emplace_back();
+    call.kind = PaintLog::Call::Kind::Quad;
+    call.page = reinterpret_cast<std::uintptr_t>(page);
+    call.rect = rect;
+    call.uv = uv;
+    call.opaqueUv = opaqueUv;
+    call.color = color;
+    ++_log->steps.back().callCount;
+    if (!_isAsBefore) return nullptr;
+    const PaintLog::Call* before = _call < _callEnd ? &_last->calls[_call++] : nullptr;
+    _isAsBefore = before && before->kind == call.kind && before->page == call.page && AreSameNumbers(*before, call);
+    return _isAsBefore ? before : nullptr;
+}
+
+}  // namespace orvenda

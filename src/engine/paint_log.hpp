@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/geometry.hpp"
+
+namespace orvenda {
+
+class Page;
+
+/// The calls that painted a picture, graphic by graphic. What a quad becomes depends on nothing but its own call, the
+/// graphic's place, alpha and masks, and the calls of the same graphic before it, so a quad whose graphic has made the
+/// same calls in the same place since the last picture comes out as it did there, and is copied from it.
+///
+/// Pages are logged as addresses only, to be compared and never read: a page at the address of one that has gone may
+/// take a quad's polygon over, which is the same, and the page's revision in the picture keeps them apart.
+class PaintLog {
+public:
+    /// A graphic's turn, which begins afresh: no cut, covering rather than adding light.
+    struct Step {
+        std::uintptr_t graphic;
+        Transform toCanvas;
+        float alpha;
+        std::uint32_t firstPlane, planeCount;  ///< Its masks.
+        std::uint32_t firstCall, callCount;
+    };
+    struct Call {
+        enum class Kind : std::uint8_t { Quad, Cut, Additive, Other };
+        Kind kind = Kind::Other;
+        bool additive = false;
+        /// A quad's polygons in the picture; a cut's planes.
+        std::uint32_t first = 0, count = 0;
+        std::uintptr_t page = 0;
+        // Contiguous, to be compared as one run of bytes.
+        Rect rect, uv, opaqueUv;
+        Color color;
+    };
+
+    void Clear();
+
+    std::vector<Step> steps;
+    std::vector<Call> calls;
+    std::vector<HalfPlane> planes;
+};
+
+/// Follows the painting of a picture through the log of the last, and tells which quads come out as they did there.
+class Replay {
+public:
+    /// Logs into `log`. `last` is the log of the picture before, made for the same window, or null.
+    void Begin(PaintLog& log, const PaintLog* last);
+    /// A graphic's turn. The same graphic is looked for a little way on in the last picture, past any that went.
+    void Step(const void* graphic, const Transform& toCanvas, float alpha, std::span<const HalfPlane> masks);
+    void Cut(std::span<const HalfPlane> planes);
+    void Additive(bool additive);
+    /// A call that is not followed: the rest of the graphic's turn is worked out afresh.
+    void Other();
+    /// Logs a quad. Returns the same call of the last picture when this one comes out as it did, or null; either way
+    /// `Made` must then tell what the quad made.
+    const PaintLog::Call* Quad(const Page* page, const Rect& rect, const Rect& uv, Color color, const Rect& opaqueUv);
+    /// The polygons of this picture that the last quad made.
+    void Made(std::uint32_t first, std::uint32_t count) {
+        _log->calls.back().first = first;
+        _log->calls.back().count = count;
+    }
+
+private:
+    /// Logs the turn that has come, and finds it in the last picture.
+    void Open();
+    /// Logs `call` and tells whether the last picture's graphic made the same call here.
+    bool Follow(const PaintLog::Call& call);
+
+    PaintLog* _log = nullptr;
+    const PaintLog* _last = nullptr;
+    /// The step of the last picture from which the next graphic is looked for.
+    std::uint32_t _nextStep = 0;
+    /// The last picture's calls of this graphic that are yet to come, while its calls so far are the same.
+    std::uint32_t _call = 0, _callEnd = 0;
+    bool _isAsBefore = false;
+    /// The turn that has come, logged at its first call.
+    struct Pending {
+        std::uintptr_t graphic;
+        Transform toCanvas;
+        float alpha;
+        std::span<const HalfPlane> masks;
+    };
+    Pending _pending{};
+    bool _isPending = false;
+    /// The masks of the last logged turn, in the view list and in the log.
+    std::span<const HalfPlane> _loggedMasks;
+    std::uint32_t _loggedFirstPlane = 0;
+    /// The first plane of the last picture's masks that were found the same as `_loggedMasks`.
+    std::uint32_t _masksMatch = 0;
+};
+
+}  // namespace orvenda
