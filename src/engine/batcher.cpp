@@ -31,6 +31,24 @@ void Fill(std::uint8_t* at, int count, std::uint8_t value) {
     if (count == 1) *at = value;
 }
 
+/// The latest call that `IsAnyAbove` can be asked about.
+constexpr size_t kMostQuicklyChecked = 127;
+
+/// A word whose byte at each cell holds more than `most`, at most `kMostQuicklyChecked`, has a top bit set after this.
+/// Below 128, adding 127 less `most` to a cell sets its top bit exactly when it holds more, and carries into no other;
+/// a cell of 128 or more has its top bit set already, so whatever it carries, the answer is yes.
+constexpr std::uint64_t kTops = 0x8080808080808080ULL;
+constexpr std::uint64_t LiftAbove(std::uint8_t most) {
+    return 0x0101010101010101ULL * (kMostQuicklyChecked - most);
+}
+
+/// The word of eight cells from `at`, with only the first `count` of them.
+std::uint64_t CellsAt(const std::uint8_t* at, int count) {
+    std::uint64_t cells = 0;
+    std::memcpy(&cells, at, sizeof cells);
+    return count < 8 ? cells & ((std::uint64_t{1} << (8 * count)) - 1) : cells;
+}
+
 int CellAt(float share, int count) {
     return std::min(static_cast<int>(Clamp01(share) * static_cast<float>(count)), count - 1);
 }
@@ -124,14 +142,41 @@ DrawList::Batch& Batcher::BatchFor(const Page* page, bool additive, const Rect& 
     const Cells cells{CellAt(pixels.min.x / _screen.x, kColumns), CellAt(pixels.max.x / _screen.x, kColumns),
                       CellAt(pixels.min.y / _screen.y, kRows), CellAt(pixels.max.y / _screen.y, kRows)};
     const std::span batches = _list->Batches();
-    std::uint8_t covered = 0;
-    for (int row = cells.top; row <= cells.bottom && covered + size_t{1} < batches.size(); ++row) {
-        const auto& line = _topBatch[row];
-        for (int column = cells.left; column <= cells.right; ++column) covered = std::max(covered, line[column]);
+    const auto isFor = [page, additive](const DrawList::Batch& batch) {
+        return batch.page == page && batch.additive == additive;
+    };
+    // The earliest call with the page and blending that lies under nothing the polygon covers: the first such call
+    // that no cell holds a later one than, looked for eight cells at a time. With none, a new call comes last.
+    const int width = cells.right + 1 - cells.left;
+    const auto isUnder = [&](size_t index) {
+        const std::uint64_t lift = LiftAbove(static_cast<std::uint8_t>(index));
+        for (int row = cells.top; row <= cells.bottom; ++row) {
+            const std::uint8_t* at = _topBatch[row].data() + cells.left;
+            for (int count = width; count > 0; count -= 8, at += 8) {
+                const std::uint64_t word = CellsAt(at, count);
+                if ((((word + lift) | word) & kTops) != 0) return true;
+            }
+        }
+        return false;
+    };
+    // No cell holds a later call than the last.
+    const size_t last = batches.size() - 1;
+    size_t index = 0;
+    while (index < batches.size() && index <= kMostQuicklyChecked &&
+           (!isFor(batches[index]) || (index < last && isUnder(index)))) {
+        ++index;
     }
-
-    size_t index = covered == kLastBatch ? batches.size() - 1 : covered;
-    while (index < batches.size() && (batches[index].page != page || batches[index].additive != additive)) ++index;
+    if (index > kMostQuicklyChecked && index < batches.size()) {
+        // So many calls come only from a picture of many pages: the latest that the polygon covers is found cell by
+        // cell.
+        std::uint8_t covered = 0;
+        for (int row = cells.top; row <= cells.bottom && covered + size_t{1} < batches.size(); ++row) {
+            const auto& line = _topBatch[row];
+            for (int column = cells.left; column <= cells.right; ++column) covered = std::max(covered, line[column]);
+        }
+        index = std::max(index, covered == kLastBatch ? batches.size() - 1 : covered);
+        while (index < batches.size() && !isFor(batches[index])) ++index;
+    }
     DrawList::Batch& batch = index == batches.size() ? _list->NewBatch(page, additive) : batches[index];
 
     const auto mark = static_cast<std::uint8_t>(std::min(index, kLastBatch));

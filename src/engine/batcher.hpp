@@ -46,8 +46,9 @@ private:
     Transform _toScreen;
     Vec2 _screen;
     float _leastCover = 0;
-    /// For each cell of a grid over the window, the latest batch that draws in it.
-    std::array<std::array<std::uint8_t, kColumns>, kRows> _topBatch{};
+    /// For each cell of a grid over the window, the latest batch that draws in it; each row with a word's room past
+    /// its end, which stays empty, to be read a word at a time.
+    std::array<std::array<std::uint8_t, kColumns + 8>, kRows> _topBatch{};
 };
 
 }  // namespace orvenda
