@@ -37,6 +37,10 @@ constexpr bool Contains(const PixelRect& outer, const PixelRect& inner) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
+constexpr bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 /// The pixels that drawing the two as one would add.
 constexpr std::int64_t WasteOf(const PixelRect& a, const PixelRect& b) {
     return AreaOf(Union(a, b)) - AreaOf(a) - AreaOf(b);
@@ -100,21 +104,37 @@ void Damage::Match(std::span<const Polygon> before, std::span<const Polygon> aft
     _isKeptAfter.assign(after.size(), false);
     if (before.empty() || after.empty()) return;
 
-    _byKey.resize(before.size());
-    for (size_t i = 0; i < before.size(); ++i) _byKey[i] = {before[i].key, static_cast<std::uint32_t>(i)};
-    std::ranges::sort(_byKey);
-    _matched.assign(after.size(), -1);
-    std::vector<std::uint8_t>& isTaken = _isKeptBefore;  // Until the pairs are chosen.
-    for (size_t j = 0; j < after.size(); ++j) {
-        auto candidate = std::ranges::lower_bound(_byKey, std::pair{after[j].key, std::uint32_t{0}});
-        for (; candidate != _byKey.end() && candidate->first == after[j].key; ++candidate) {
-            if (isTaken[candidate->second] || before[candidate->second] != after[j]) continue;
-            isTaken[candidate->second] = true;
-            _matched[j] = static_cast<std::int32_t>(candidate->second);
-            break;
-        }
+    // The polygons of `before` by key, in a table open to probing: each key's slot holds one of its polygons, which
+    // tells the key, and the first of a chain of those not yet taken, from first to last.
+    size_t slots = 16;
+    while (slots < 2 * before.size()) slots *= 2;
+    const size_t slotMask = slots - 1;
+    _keyOwners.assign(slots, kNone);
+    _firstByKey.resize(slots);
+    _nextByKey.resize(before.size());
+    const auto slotOf = [&](std::uint64_t key) {
+        size_t slot = static_cast<size_t>(key ^ (key >> 32)) & slotMask;
+        while (_keyOwners[slot] != kNone && before[_keyOwners[slot]].key != key) slot = (slot + 1) & slotMask;
+        return slot;
+    };
+    for (size_t i = before.size(); i-- > 0;) {
+        const size_t slot = slotOf(before[i].key);
+        const bool isNew = _keyOwners[slot] == kNone;
+        _keyOwners[slot] = static_cast<std::uint32_t>(i);
+        _nextByKey[i] = isNew ? kNone : _firstByKey[slot];
+        _firstByKey[slot] = static_cast<std::uint32_t>(i);
     }
-    isTaken.assign(before.size(), false);
+    _matched.assign(after.size(), -1);
+    for (size_t j = 0; j < after.size(); ++j) {
+        // The first of the chain that is the same is taken, and leaves the chain.
+        const size_t slot = slotOf(after[j].key);
+        if (_keyOwners[slot] == kNone) continue;
+        std::uint32_t* link = &_firstByKey[slot];
+        while (*link != kNone && before[*link] != after[j]) link = &_nextByKey[*link];
+        if (*link == kNone) continue;
+        _matched[j] = static_cast<std::int32_t>(*link);
+        *link = _nextByKey[*link];
+    }
 
     // The longest increasing run of the paired indices, by patience.
     _tails.clear();
@@ -139,16 +159,18 @@ void Damage::Match(std::span<const Polygon> before, std::span<const Polygon> aft
 void Damage::AddChanged(std::span<const Polygon> polygons, const std::vector<std::uint8_t>& isKept) {
     // From the top down, so that the covers above a polygon are known when it is reached.
     _hiding.clear();
+    _nearHidingBox = {};
     _nearHiding.assign(static_cast<size_t>(_cellColumns) * static_cast<size_t>(_cellRows), 0);
     for (size_t i = polygons.size(); i-- > 0 && !_isWhole;) {
         if (i >= isKept.size() || isKept[i]) {
             // The largest first, as each cut adds pieces; small ones would add more than they save.
+            if (polygons[i].cover.width <= 0) continue;
             const std::int64_t area = AreaOf(polygons[i].cover);
             if (area < kLeastCover || (_hiding.size() == kMostHiding && area <= AreaOf(_hiding.back()))) continue;
             if (_hiding.size() == kMostHiding) _hiding.pop_back();
             _hiding.insert(std::ranges::upper_bound(_hiding, area, std::greater{}, AreaOf), polygons[i].cover);
             MarkCells(polygons[i].cover);
-        } else if (!AreMarked(polygons[i].bounds)) {
+        } else if (!Overlap(polygons[i].bounds, _nearHidingBox) || !AreMarked(polygons[i].bounds)) {
             Add(polygons[i].bounds);
         } else {
             AddUncovered(polygons[i].bounds);
@@ -159,6 +181,7 @@ void Damage::AddChanged(std::span<const Polygon> polygons, const std::vector<std
 // A cell is marked once a cover reaches it, and stays marked when the cover gives way to a larger one: a polygon that
 // reaches no marked cell is hidden by no cover.
 void Damage::MarkCells(const PixelRect& rect) {
+    _nearHidingBox = _nearHidingBox.width > 0 ? Union(_nearHidingBox, rect) : rect;
     const Cells cells = CellsOf(rect);
     for (int row = cells.top; row <= cells.bottom; ++row) {
         std::uint8_t* line = _nearHiding.data() + static_cast<size_t>(row) * static_cast<size_t>(_cellColumns);
@@ -220,6 +243,7 @@ void Damage::Add(const PixelRect& bounds) {
     const int bottom = std::min(bounds.y + bounds.height, _window.height);
     if (right <= left || bottom <= top) return;
     const PixelRect area{left, top, right - left, bottom - top};
+    if (Contains(_pending, area)) return;  // As the glyphs of a text that moved, old and new, often are.
     // What changes together most often comes together, as the glyphs of a text do: it is gathered before it is placed
     // among the areas, which costs more.
     if (_pending.width > 0 && WasteOf(_pending, area) <= kMergeSlack) {

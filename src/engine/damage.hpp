@@ -61,7 +61,10 @@ private:
     platform::PixelRect _pending;
 
     // Kept for their memory.
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> _byKey;
+    static constexpr std::uint32_t kNone = ~std::uint32_t{0};
+    std::vector<std::uint32_t> _keyOwners;
+    std::vector<std::uint32_t> _firstByKey;
+    std::vector<std::uint32_t> _nextByKey;
     std::vector<std::int32_t> _matched;
     std::vector<std::uint32_t> _tails;
     std::vector<std::int32_t> _previous;
@@ -72,6 +75,8 @@ private:
     /// For each cell of a grid over the window, whether a cover in `_hiding` has reached it.
     std::vector<std::uint8_t> _nearHiding;
     int _cellColumns = 0, _cellRows = 0;
+    /// Holds every cover that has marked cells; nothing outside it is marked.
+    platform::PixelRect _nearHidingBox;
     std::vector<platform::PixelRect> _pieces;
     std::vector<platform::PixelRect> _spare;
 };
