@@ -1,6 +1,8 @@
 #include "engine/damage.hpp"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "engine/cover.hpp"
@@ -41,6 +43,12 @@ constexpr bool Overlap(const PixelRect& a, const PixelRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+/// Whether the two are the same: as bytes, which costs less than field by field.
+inline bool IsSame(const Polygon& a, const Polygon& b) {
+    static_assert(std::has_unique_object_representations_v<Polygon>);
+    return std::memcmp(&a, &b, sizeof(Polygon)) == 0;
+}
+
 /// The pixels that drawing the two as one would add.
 constexpr std::int64_t WasteOf(const PixelRect& a, const PixelRect& b) {
     return AreaOf(Union(a, b)) - AreaOf(a) - AreaOf(b);
@@ -62,10 +70,10 @@ void Damage::Compare(std::span<const Polygon> before, std::span<const Polygon> a
 
     // Most changes leave the ends of the picture as they were.
     size_t head = 0;
-    while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+    while (head < before.size() && head < after.size() && IsSame(before[head], after[head])) ++head;
     size_t tail = 0;
     while (tail < before.size() - head && tail < after.size() - head &&
-           before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+           IsSame(before[before.size() - 1 - tail], after[after.size() - 1 - tail])) {
         ++tail;
     }
     const std::span<const Polygon> changedBefore = before.subspan(head, before.size() - head - tail);
@@ -91,7 +99,7 @@ bool Damage::PairInPlace(std::span<const Polygon> before, std::span<const Polygo
     _isKeptBefore.assign(before.size(), false);
     size_t kept = 0;
     for (size_t i = 0; i < before.size(); ++i) {
-        if (before[i] == after[i]) _isKeptBefore[i] = true, ++kept;
+        if (IsSame(before[i], after[i])) _isKeptBefore[i] = true, ++kept;
     }
     _isKeptAfter = _isKeptBefore;
     return 2 * kept >= before.size();
@@ -130,7 +138,7 @@ void Damage::Match(std::span<const Polygon> before, std::span<const Polygon> aft
         const size_t slot = slotOf(after[j].key);
         if (_keyOwners[slot] == kNone) continue;
         std::uint32_t* link = &_firstByKey[slot];
-        while (*link != kNone && before[*link] != after[j]) link = &_nextByKey[*link];
+        while (*link != kNone && !IsSame(before[*link], after[j])) link = &_nextByKey[*link];
         if (*link == kNone) continue;
         _matched[j] = static_cast<std::int32_t>(*link);
         *link = _nextByKey[*link];
