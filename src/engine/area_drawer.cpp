@@ -89,15 +89,15 @@ void AreaDrawer::DrawGroup(platform::Window& window, DrawList& list, std::span<c
     const std::span polygons = list.Polygons();
     const std::span batches = list.Batches();
     const size_t batchCount = batches.size();
-    _bands.Mark(areas, window.Size());
     _firstDrawn.assign(areas.size(), kFromTheStart);
     _hits.clear();
     _hits.reserve(2 * list.Places().size());  // Most reach one area or none.
 
     // One pass tells each polygon which areas it may reach, by bands, and only those are tested; for a few areas,
     // testing each costs less.
-    const Bands::Reach reached = _bands.Reaching();
     const bool areFew = areas.size() <= kFewAreas;
+    if (!areFew) _bands.Mark(areas, window.Size());
+    const Bands::Reach reached = _bands.Reaching();
     const size_t count = std::min(polygons.size(), places.size());
     const auto reach = [&](size_t i, size_t a) {
         const std::uint32_t batch = places[i].batch;
