@@ -168,7 +168,8 @@ void Damage::AddChanged(std::span<const Polygon> polygons, const std::vector<std
     // From the top down, so that the covers above a polygon are known when it is reached.
     _hiding.clear();
     _nearHidingBox = {};
-    _nearHiding.assign(static_cast<size_t>(_cellColumns) * static_cast<size_t>(_cellRows), 0);
+    _wordsPerRow = (static_cast<size_t>(_cellColumns) + 63) / 64;
+    _nearHiding.assign(_wordsPerRow * static_cast<size_t>(_cellRows), 0);
     for (size_t i = polygons.size(); i-- > 0 && !_isWhole;) {
         if (i >= isKept.size() || isKept[i]) {
             // The largest first, as each cut adds pieces; small ones would add more than they save.
@@ -192,20 +193,26 @@ void Damage::MarkCells(const PixelRect& rect) {
     _nearHidingBox = _nearHidingBox.width > 0 ? Union(_nearHidingBox, rect) : rect;
     const Cells cells = CellsOf(rect);
     for (int row = cells.top; row <= cells.bottom; ++row) {
-        std::uint8_t* line = _nearHiding.data() + static_cast<size_t>(row) * static_cast<size_t>(_cellColumns);
-        std::fill(line + cells.left, line + cells.right + 1, std::uint8_t{1});
+        std::uint64_t* line = _nearHiding.data() + static_cast<size_t>(row) * _wordsPerRow;
+        for (int word = cells.left >> 6; word <= cells.right >> 6; ++word) line[word] |= BitsOf(cells, word);
     }
 }
 
 bool Damage::AreMarked(const PixelRect& rect) const {
     const Cells cells = CellsOf(rect);
     for (int row = cells.top; row <= cells.bottom; ++row) {
-        const std::uint8_t* line = _nearHiding.data() + static_cast<size_t>(row) * static_cast<size_t>(_cellColumns);
-        if (std::any_of(line + cells.left, line + cells.right + 1, [](std::uint8_t cell) { return cell != 0; })) {
-            return true;
+        const std::uint64_t* line = _nearHiding.data() + static_cast<size_t>(row) * _wordsPerRow;
+        for (int word = cells.left >> 6; word <= cells.right >> 6; ++word) {
+            if ((line[word] & BitsOf(cells, word)) != 0) return true;
         }
     }
     return false;
+}
+
+// The bits of word `word` of a row that stand for the columns of `cells`.
+std::uint64_t Damage::BitsOf(const Cells& cells, int word) {
+    const int first = std::max(cells.left - 64 * word, 0), last = std::min(cells.right - 64 * word, 63);
+    return (~std::uint64_t{0} << first) & (~std::uint64_t{0} >> (63 - last));
 }
 
 Damage::Cells Damage::CellsOf(const PixelRect& rect) const {

@@ -47,6 +47,7 @@ private:
         int left, right, top, bottom;
     };
     Cells CellsOf(const platform::PixelRect& rect) const;
+    static std::uint64_t BitsOf(const Cells& cells, int word);
 
     /// The side of a cell of `_nearHiding`, in pixels, as a shift.
     static constexpr int kCellShift = 4;
@@ -73,7 +74,9 @@ private:
     std::vector<std::uint8_t> _isKeptAfter;
     std::vector<platform::PixelRect> _hiding;
     /// For each cell of a grid over the window, whether a cover in `_hiding` has reached it.
-    std::vector<std::uint8_t> _nearHiding;
+    /// A bit for each, row after row, each row in whole words.
+    std::vector<std::uint64_t> _nearHiding;
+    size_t _wordsPerRow = 0;
     int _cellColumns = 0, _cellRows = 0;
     /// Holds every cover that has marked cells; nothing outside it is marked.
     platform::PixelRect _nearHidingBox;
