@@ -91,7 +91,10 @@ void AreaDrawer::DrawGroup(platform::Window& window, DrawList& list, std::span<c
     const size_t batchCount = batches.size();
     _firstDrawn.assign(areas.size(), kFromTheStart);
     _hits.clear();
-    _hits.reserve(2 * list.Places().size());  // Most reach one area or none.
+    // Room for what a frame most often needs, so that one that needs more than those before it seldom has to grow it.
+    _hits.reserve(2 * places.size());  // Most reach one area or none.
+    _reaching.reserve(2 * places.size());
+    _listStarts.reserve(kMostAreas * batchCount + 1);
 
     // One pass tells each polygon which areas it may reach, by bands, and only those are tested; for a few areas,
     // testing each costs less.
