@@ -1,6 +1,8 @@
 #include "engine/damage.hpp"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "engine/cover.hpp"
@@ -37,6 +39,16 @@ constexpr bool Contains(const PixelRect& outer, const PixelRect& inner) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
+constexpr bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+/// Whether the two are the same: as bytes, which costs less than field by field.
+inline bool IsSame(const Polygon& a, const Polygon& b) {
+    static_assert(std::has_unique_object_representations_v<Polygon>);
+    return std::memcmp(&a, &b, sizeof(Polygon)) == 0;
+}
+
 /// The pixels that drawing the two as one would add.
 constexpr std::int64_t WasteOf(const PixelRect& a, const PixelRect& b) {
     return AreaOf(Union(a, b)) - AreaOf(a) - AreaOf(b);
@@ -58,10 +70,10 @@ void Damage::Compare(std::span<const Polygon> before, std::span<const Polygon> a
 
     // Most changes leave the ends of the picture as they were.
     size_t head = 0;
-    while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+    while (head < before.size() && head < after.size() && IsSame(before[head], after[head])) ++head;
     size_t tail = 0;
     while (tail < before.size() - head && tail < after.size() - head &&
-           before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+           IsSame(before[before.size() - 1 - tail], after[after.size() - 1 - tail])) {
         ++tail;
     }
     const std::span<const Polygon> changedBefore = before.subspan(head, before.size() - head - tail);
@@ -87,7 +99,7 @@ bool Damage::PairInPlace(std::span<const Polygon> before, std::span<const Polygo
     _isKeptBefore.assign(before.size(), false);
     size_t kept = 0;
     for (size_t i = 0; i < before.size(); ++i) {
-        if (before[i] == after[i]) _isKeptBefore[i] = true, ++kept;
+        if (IsSame(before[i], after[i])) _isKeptBefore[i] = true, ++kept;
     }
     _isKeptAfter = _isKeptBefore;
     return 2 * kept >= before.size();
@@ -100,21 +112,37 @@ void Damage::Match(std::span<const Polygon> before, std::span<const Polygon> aft
     _isKeptAfter.assign(after.size(), false);
     if (before.empty() || after.empty()) return;
 
-    _byKey.resize(before.size());
-    for (size_t i = 0; i < before.size(); ++i) _byKey[i] = {before[i].key, static_cast<std::uint32_t>(i)};
-    std::ranges::sort(_byKey);
-    _matched.assign(after.size(), -1);
-    std::vector<std::uint8_t>& isTaken = _isKeptBefore;  // Until the pairs are chosen.
-    for (size_t j = 0; j < after.size(); ++j) {
-        auto candidate = std::ranges::lower_bound(_byKey, std::pair{after[j].key, std::uint32_t{0}});
-        for (; candidate != _byKey.end() && candidate->first == after[j].key; ++candidate) {
-            if (isTaken[candidate->second] || before[candidate->second] != after[j]) continue;
-            isTaken[candidate->second] = true;
-            _matched[j] = static_cast<std::int32_t>(candidate->second);
-            break;
-        }
+    // The polygons of `before` by key, in a table open to probing: each key's slot holds one of its polygons, which
+    // tells the key, and the first of a chain of those not yet taken, from first to last.
+    size_t slots = 16;
+    while (slots < 2 * before.size()) slots *= 2;
+    const size_t slotMask = slots - 1;
+    _keyOwners.assign(slots, kNone);
+    _firstByKey.resize(slots);
+    _nextByKey.resize(before.size());
+    const auto slotOf = [&](std::uint64_t key) {
+        size_t slot = static_cast<size_t>(key ^ (key >> 32)) & slotMask;
+        while (_keyOwners[slot] != kNone && before[_keyOwners[slot]].key != key) slot = (slot + 1) & slotMask;
+        return slot;
+    };
+    for (size_t i = before.size(); i-- > 0;) {
+        const size_t slot = slotOf(before[i].key);
+        const bool isNew = _keyOwners[slot] == kNone;
+        _keyOwners[slot] = static_cast<std::uint32_t>(i);
+        _nextByKey[i] = isNew ? kNone : _firstByKey[slot];
+        _firstByKey[slot] = static_cast<std::uint32_t>(i);
     }
-    isTaken.assign(before.size(), false);
+    _matched.assign(after.size(), -1);
+    for (size_t j = 0; j < after.size(); ++j) {
+        // The first of the chain that is the same is taken, and leaves the chain.
+        const size_t slot = slotOf(after[j].key);
+        if (_keyOwners[slot] == kNone) continue;
+        std::uint32_t* link = &_firstByKey[slot];
+        while (*link != kNone && !IsSame(before[*link], after[j])) link = &_nextByKey[*link];
+        if (*link == kNone) continue;
+        _matched[j] = static_cast<std::int32_t>(*link);
+        *link = _nextByKey[*link];
+    }
 
     // The longest increasing run of the paired indices, by patience.
     _tails.clear();
@@ -139,16 +167,19 @@ void Damage::Match(std::span<const Polygon> before, std::span<const Polygon> aft
 void Damage::AddChanged(std::span<const Polygon> polygons, const std::vector<std::uint8_t>& isKept) {
     // From the top down, so that the covers above a polygon are known when it is reached.
     _hiding.clear();
-    _nearHiding.assign(static_cast<size_t>(_cellColumns) * static_cast<size_t>(_cellRows), 0);
+    _nearHidingBox = {};
+    _wordsPerRow = (static_cast<size_t>(_cellColumns) + 63) / 64;
+    _nearHiding.assign(_wordsPerRow * static_cast<size_t>(_cellRows), 0);
     for (size_t i = polygons.size(); i-- > 0 && !_isWhole;) {
         if (i >= isKept.size() || isKept[i]) {
             // The largest first, as each cut adds pieces; small ones would add more than they save.
+            if (polygons[i].cover.width <= 0) continue;
             const std::int64_t area = AreaOf(polygons[i].cover);
             if (area < kLeastCover || (_hiding.size() == kMostHiding && area <= AreaOf(_hiding.back()))) continue;
             if (_hiding.size() == kMostHiding) _hiding.pop_back();
             _hiding.insert(std::ranges::upper_bound(_hiding, area, std::greater{}, AreaOf), polygons[i].cover);
             MarkCells(polygons[i].cover);
-        } else if (!AreMarked(polygons[i].bounds)) {
+        } else if (!Overlap(polygons[i].bounds, _nearHidingBox) || !AreMarked(polygons[i].bounds)) {
             Add(polygons[i].bounds);
         } else {
             AddUncovered(polygons[i].bounds);
@@ -159,22 +190,29 @@ void Damage::AddChanged(std::span<const Polygon> polygons, const std::vector<std
 // A cell is marked once a cover reaches it, and stays marked when the cover gives way to a larger one: a polygon that
 // reaches no marked cell is hidden by no cover.
 void Damage::MarkCells(const PixelRect& rect) {
+    _nearHidingBox = _nearHidingBox.width > 0 ? Union(_nearHidingBox, rect) : rect;
     const Cells cells = CellsOf(rect);
     for (int row = cells.top; row <= cells.bottom; ++row) {
-        std::uint8_t* line = _nearHiding.data() + static_cast<size_t>(row) * static_cast<size_t>(_cellColumns);
-        std::fill(line + cells.left, line + cells.right + 1, std::uint8_t{1});
+        std::uint64_t* line = _nearHiding.data() + static_cast<size_t>(row) * _wordsPerRow;
+        for (int word = cells.left >> 6; word <= cells.right >> 6; ++word) line[word] |= BitsOf(cells, word);
     }
 }
 
 bool Damage::AreMarked(const PixelRect& rect) const {
     const Cells cells = CellsOf(rect);
     for (int row = cells.top; row <= cells.bottom; ++row) {
-        const std::uint8_t* line = _nearHiding.data() + static_cast<size_t>(row) * static_cast<size_t>(_cellColumns);
-        if (std::any_of(line + cells.left, line + cells.right + 1, [](std::uint8_t cell) { return cell != 0; })) {
-            return true;
+        const std::uint64_t* line = _nearHiding.data() + static_cast<size_t>(row) * _wordsPerRow;
+        for (int word = cells.left >> 6; word <= cells.right >> 6; ++word) {
+            if ((line[word] & BitsOf(cells, word)) != 0) return true;
         }
     }
     return false;
+}
+
+// The bits of word `word` of a row that stand for the columns of `cells`.
+std::uint64_t Damage::BitsOf(const Cells& cells, int word) {
+    const int first = std::max(cells.left - 64 * word, 0), last = std::min(cells.right - 64 * word, 63);
+    return (~std::uint64_t{0} << first) & (~std::uint64_t{0} >> (63 - last));
 }
 
 Damage::Cells Damage::CellsOf(const PixelRect& rect) const {
@@ -220,6 +258,7 @@ void Damage::Add(const PixelRect& bounds) {
     const int bottom = std::min(bounds.y + bounds.height, _window.height);
     if (right <= left || bottom <= top) return;
     const PixelRect area{left, top, right - left, bottom - top};
+    if (Contains(_pending, area)) return;  // As the glyphs of a text that moved, old and new, often are.
     // What changes together most often comes together, as the glyphs of a text do: it is gathered before it is placed
     // among the areas, which costs more.
     if (_pending.width > 0 && WasteOf(_pending, area) <= kMergeSlack) {

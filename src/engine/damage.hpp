@@ -47,6 +47,7 @@ private:
         int left, right, top, bottom;
     };
     Cells CellsOf(const platform::PixelRect& rect) const;
+    static std::uint64_t BitsOf(const Cells& cells, int word);
 
     /// The side of a cell of `_nearHiding`, in pixels, as a shift.
     static constexpr int kCellShift = 4;
@@ -61,7 +62,10 @@ private:
     platform::PixelRect _pending;
 
     // Kept for their memory.
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> _byKey;
+    static constexpr std::uint32_t kNone = ~std::uint32_t{0};
+    std::vector<std::uint32_t> _keyOwners;
+    std::vector<std::uint32_t> _firstByKey;
+    std::vector<std::uint32_t> _nextByKey;
     std::vector<std::int32_t> _matched;
     std::vector<std::uint32_t> _tails;
     std::vector<std::int32_t> _previous;
@@ -70,8 +74,12 @@ private:
     std::vector<std::uint8_t> _isKeptAfter;
     std::vector<platform::PixelRect> _hiding;
     /// For each cell of a grid over the window, whether a cover in `_hiding` has reached it.
-    std::vector<std::uint8_t> _nearHiding;
+    /// A bit for each, row after row, each row in whole words.
+    std::vector<std::uint64_t> _nearHiding;
+    size_t _wordsPerRow = 0;
     int _cellColumns = 0, _cellRows = 0;
+    /// Holds every cover that has marked cells; nothing outside it is marked.
+    platform::PixelRect _nearHidingBox;
     std::vector<platform::PixelRect> _pieces;
     std::vector<platform::PixelRect> _spare;
 };

@@ -88,12 +88,42 @@ TEST(Damage, KeepsSmallChangesApartAndWhatStaysInOrderOut) {
     }
 }
 
+/// When as many polygons do not come as went, each is paired with one that is the same, wherever it lies.
+TEST(Damage, PairsPolygonsThatAreTheSameWhereverTheyLie) {
+    using platform::PixelRect;
+    const auto shape = [](std::uint64_t key, int x, int y) { return Polygon{key, {x, y, 10, 10}}; };
+    struct Case {
+        const char* change;
+        std::vector<Polygon> before, after;
+        std::vector<PixelRect> areas;
+    };
+    for (const auto& [change, before, after, areas] : std::vector<Case>{
+             // Its key stands for its corners, but it is kept only where it is the same in all.
+             {"one of the same key elsewhere",
+              {shape(1, 0, 0), shape(2, 10, 10), shape(4, 100, 100), shape(5, 900, 600)},
+              {shape(1, 0, 0), shape(8, 700, 100), shape(2, 10, 10), shape(4, 300, 300), shape(5, 900, 600)},
+              {{700, 100, 10, 10}, {100, 100, 10, 10}, {300, 300, 10, 10}}},
+             // Keys that share a place in a table of keys, the one found first taken before the other is looked for.
+             {"two swapped, whose keys differ by 16",
+              {shape(1, 0, 0), shape(17, 500, 300), shape(3, 100, 100)},
+              {shape(17, 500, 300), shape(1, 0, 0), shape(8, 700, 100), shape(3, 100, 100)},
+              {{500, 300, 10, 10}, {700, 100, 10, 10}}},
+         }) {
+        Damage damage;
+        damage.Compare(before, after, {1000, 700});
+        EXPECT_THAT(std::vector(damage.Areas().begin(), damage.Areas().end()),
+                    testing::UnorderedElementsAreArray(areas))
+            << change;
+    }
+}
+
 TEST(Damage, LeavesOutWhatAKeptOpaqueShapeAboveHides) {
     using platform::PixelRect;
     const Polygon cover{7, {40, 40, 220, 220}, {50, 50, 200, 200}};
     const auto changing = [](std::uint64_t key) { return Polygon{key, {0, 0, 300, 300}, {}}; };
     const std::vector<PixelRect> around{{0, 0, 300, 50}, {0, 250, 300, 50}, {0, 50, 50, 200}, {250, 50, 50, 200}};
     const Polygon moved{7, {41, 40, 220, 220}, {51, 50, 200, 200}};
+    const Polygon elsewhere{8, {600, 400, 100, 100}, {600, 400, 100, 100}};
     struct Case {
         const char* change;
         std::vector<Polygon> before, after;
@@ -101,6 +131,10 @@ TEST(Damage, LeavesOutWhatAKeptOpaqueShapeAboveHides) {
     };
     for (const auto& [change, before, after, areas] : std::vector<Case>{
              {"under it", {changing(1), cover}, {changing(2), cover}, around},
+             {"under it, with another above elsewhere",
+              {changing(1), elsewhere, cover},
+              {changing(2), elsewhere, cover},
+              around},
              {"gone from under it", {changing(1), cover}, {cover}, around},
              {"over it", {cover, changing(1)}, {cover, changing(2)}, {{0, 0, 300, 300}}},
              {"under it as it moves", {changing(1), cover}, {changing(2), moved}, {{0, 0, 300, 300}}},
