@@ -55,7 +55,10 @@ void Replay::Begin(PaintLog& log, const PaintLog* last) {
     _nextStep = 0;
     _isAsBefore = false;
     _isPending = false;
+    // A turn without masks before any with them, as the bars beside the canvas may be, has them where this picture's
+    // planes start.
     _loggedMasks = {};
+    _loggedFirstPlane = 0;
     _masksMatch = kNoPlane;
     log.Clear();
     // What is painted before the first graphic's turn belongs to none, and is never followed.

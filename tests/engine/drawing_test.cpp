@@ -114,6 +114,29 @@ TEST(Damage, LeavesOutWhatAKeptOpaqueShapeAboveHides) {
     }
 }
 
+/// A turn without masks that comes first in a picture, as the bars beside the canvas do when nothing else paints, keeps
+/// its masks within the planes of its own picture, where the next picture looks them up.
+TEST(PaintLog, KeepsEachTurnsMasksWithinItsOwnPicture) {
+    const std::array masks{HalfPlane{{1, 0}, -100}, HalfPlane{{-1, 0}, -100}};
+    const int masked = 0, bare = 0;
+    std::array<PaintLog, 3> logs;
+    Replay replay;
+    for (size_t picture = 0; picture < logs.size(); ++picture) {
+        replay.Begin(logs[picture], picture > 0 ? &logs[picture - 1] : nullptr);
+        if (picture == 0) {
+            replay.Step(&masked, {}, 1, masks);
+            replay.Quad(nullptr, {{0, 0}, {1, 1}}, {}, kWhite, {});
+            replay.Made(0, 1);
+        }
+        replay.Step(&bare, {}, 1, {});
+        replay.Quad(nullptr, {{0, 0}, {1, 1}}, {}, kWhite, {});
+        replay.Made(0, 1);
+        for (const PaintLog::Step& step : logs[picture].steps) {
+            EXPECT_LE(step.firstPlane + step.planeCount, logs[picture].planes.size()) << "picture " << picture;
+        }
+    }
+}
+
 class Drawing : public testing::Test {
 protected:
     Drawing() { run.Start(); }
