@@ -1,6 +1,7 @@
 #include "engine/paint_log.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -55,7 +56,10 @@ void Replay::Begin(PaintLog& log, const PaintLog* last) {
     _nextStep = 0;
     _isAsBefore = false;
     _isPending = false;
+    // A turn without masks before any with them, as the bars beside the canvas may be, has them where this picture's
+    // planes start.
     _loggedMasks = {};
+    _loggedFirstPlane = 0;
     _masksMatch = kNoPlane;
     log.Clear();
     // What is painted before the first graphic's turn belongs to none, and is never followed.
@@ -93,7 +97,8 @@ void Replay::Open() {
         _callEnd = before.firstCall + before.callCount;
         static_assert(sizeof(Transform) == 3 * sizeof(std::uint64_t));
         _isAsBefore = AreSameWords<3>(&toCanvas, &before.toCanvas) &&
-                      std::memcmp(&alpha, &before.alpha, sizeof alpha) == 0 && before.planeCount == masks.size();
+                      std::bit_cast<std::uint32_t>(alpha) == std::bit_cast<std::uint32_t>(before.alpha) &&
+                      before.planeCount == masks.size();
         if (_isAsBefore && before.firstPlane != _masksMatch) {
             _isAsBefore = AreSame(masks, std::span{_last->planes}.subspan(before.firstPlane, before.planeCount));
             if (_isAsBefore) _masksMatch = before.firstPlane;

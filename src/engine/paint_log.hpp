@@ -11,8 +11,9 @@ namespace orvenda {
 class Page;
 
 /// The calls that painted a picture, graphic by graphic. What a quad becomes depends on nothing but its own call, the
-/// graphic's place, alpha and masks, and the calls of the same graphic before it, so a quad whose graphic has made the
-/// same calls in the same place since the last picture comes out as it did there, and is copied from it.
+/// graphic's place, alpha and masks, the calls of the same graphic before it in its turn, and the window and canvas, so
+/// a quad whose graphic has made the same calls in the same place since the last picture, in a window and canvas of the
+/// same size, comes out as it did there, and is copied from it.
 ///
 /// Pages are logged as addresses only, to be compared and never read: a page at the address of one that has gone may
 /// take a quad's polygon over, which is the same, and the page's revision in the picture keeps them apart.

@@ -6,6 +6,7 @@
 #include "engine/camera.hpp"
 #include "engine/canvas.hpp"
 #include "engine/damage.hpp"
+#include "engine/painter.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout_group.hpp"
 #include "engine/ui/text.hpp"
@@ -144,6 +145,29 @@ TEST(Damage, LeavesOutWhatAKeptOpaqueShapeAboveHides) {
         EXPECT_THAT(std::vector(damage.Areas().begin(), damage.Areas().end()),
                     testing::UnorderedElementsAreArray(areas))
             << change;
+    }
+}
+
+/// A turn without masks that comes first in a picture, as the bars beside the canvas do when nothing else paints, keeps
+/// its masks within the planes of its own picture, where the next picture looks them up.
+TEST(PaintLog, KeepsEachTurnsMasksWithinItsOwnPicture) {
+    const std::array masks{HalfPlane{{1, 0}, -100}, HalfPlane{{-1, 0}, -100}};
+    const int masked = 0, bare = 0;
+    std::array<PaintLog, 3> logs;
+    Replay replay;
+    for (size_t picture = 0; picture < logs.size(); ++picture) {
+        replay.Begin(logs[picture], picture > 0 ? &logs[picture - 1] : nullptr);
+        if (picture == 0) {
+            replay.Step(&masked, {}, 1, masks);
+            replay.Quad(nullptr, {{0, 0}, {1, 1}}, {}, kWhite, {});
+            replay.Made(0, 1);
+        }
+        replay.Step(&bare, {}, 1, {});
+        replay.Quad(nullptr, {{0, 0}, {1, 1}}, {}, kWhite, {});
+        replay.Made(0, 1);
+        for (const PaintLog::Step& step : logs[picture].steps) {
+            EXPECT_LE(step.firstPlane + step.planeCount, logs[picture].planes.size()) << "picture " << picture;
+        }
     }
 }
 
@@ -518,6 +542,78 @@ TEST_F(Drawing, APageThatChangesRedrawsOnlyWhatShowsIt) {
         EXPECT_TRUE(run.GetEngine().Render()) << change;
         EXPECT_LT(run.GetEngine().DrawnShare(), 0.2F) << change;
         EXPECT_TRUE(KeepsTheWholePicture()) << change;
+    }
+}
+
+/// Paints what it is told to.
+class Scripted : public Graphic {
+public:
+    explicit Scripted(std::function<void(Painter&)> paint) : _paint(std::move(paint)) {}
+    void Draw(Painter& painter, const Rect& /*rect*/) override { _paint(painter); }
+
+private:
+    std::function<void(Painter&)> _paint;
+};
+
+/// A quad is copied from the last picture only where it is the same call of the same graphic in the same state as
+/// there, though another graphic or another state made the same call.
+TEST_F(Drawing, OnlyWhatPaintsAsItDidIsCopiedFromTheLastPicture) {
+    Node& root = Scenes::Current().Survivors();
+    root.AddChild("Backdrop", place::Fill()).Add<Image>({.sprite = Plain(10, 90)});
+    const Rect left{{-50, -50}, {50, 50}}, right{{60, -50}, {160, 50}};
+    const Sprite clear = MakeSprite({1, 1, {0, 0, 0, 0}});
+    struct Case {
+        const char* change;
+        /// Makes the scene on `stage`, and returns what changes it in the next frame.
+        std::function<std::function<void()>(Node& stage)> make;
+    };
+    run.Wait(1);  // Pages filled meanwhile have the window drawn whole.
+    for (const auto& [change, make] : std::vector<Case>{
+             {"a new graphic after one that paints less than before",
+              [&](Node& stage) -> std::function<void()> {
+                  auto isShort = std::make_shared<bool>(false);
+                  stage.AddChild("Shrinking", place::Centre({-400, 0}, {10, 10})).Add<Scripted>([=](Painter& painter) {
+                      painter.Quad(nullptr, left, {}, kWhite);
+                      if (!*isShort) painter.Quad(nullptr, right, {}, kWhite);
+                  });
+                  return [&stage, isShort, right] {
+                      *isShort = true;
+                      stage.AddChild("New", place::Centre({200, 0}, {10, 10})).Add<Scripted>([=](Painter& painter) {
+                          painter.Quad(nullptr, right, {}, kWhite);
+                      });
+                  };
+              }},
+             {"under another mask of as many sides, after one under the same mask as before",
+              [&](Node& stage) -> std::function<void()> {
+                  Node& wide = stage.AddChild("Wide", place::Centre({}, {400, 400}));
+                  wide.Add<Mask>();
+                  Node& narrow = stage.AddChild("Narrow", place::Centre({}, {200, 200}));
+                  narrow.Add<Mask>();
+                  AddImage(wide, {}, {.sprite = Plain(200, 0)}).GetNode().sizeDelta = {300, 300};
+                  Node& moved = AddImage(narrow, {}, {.sprite = Plain(0, 200)}).GetNode();
+                  moved.sizeDelta = {300, 300};
+                  return [&wide, &moved] { moved.SetParent(wide); };
+              }},
+             {"of a page in place of plain colour, with the same numbers",
+              [&](Node& stage) -> std::function<void()> {
+                  auto isPlain = std::make_shared<bool>(true);
+                  stage.AddChild("Pane", place::Centre({}, {10, 10})).Add<Scripted>([=](Painter& painter) {
+                      painter.Quad(*isPlain ? nullptr : clear->page.get(), {{-300, -200}, {300, 200}}, {}, kWhite);
+                  });
+                  return [isPlain] { *isPlain = false; };
+              }},
+         }) {
+        Node& stage = root.AddChild("Stage", place::Fill());
+        Image& under = AddImage(stage, {}, {.sprite = Plain(0, 200)});
+        const std::function<void()> changeIt = make(stage);
+        for (int frame = 0; frame < 5; ++frame) {
+            if (frame == 2) changeIt();
+            under.GetNode().SetLocalPosition({20.F * frame, 0});
+            run.Frame();
+            run.GetEngine().Render();
+        }
+        EXPECT_TRUE(KeepsTheWholePicture()) << change;
+        stage.Destroy();
     }
 }
 
