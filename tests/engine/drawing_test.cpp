@@ -432,6 +432,30 @@ TEST_F(Drawing, DrawingInPartLeavesOutWhatACoverHides) {
     }
 }
 
+/// Of many areas drawn at once, each gets what reaches only its last rows or columns, wherever they fall in the window.
+TEST_F(Drawing, DrawingInPartDrawsWhatReachesOnlyTheEdgeOfAnArea) {
+    Node& root = Scenes::Current().Survivors();
+    root.AddChild("Backdrop", place::Fill()).Add<Image>({.sprite = Plain(10, 90)});
+    std::vector<Image*> changing;
+    for (int i = 0; i < 4; ++i) {
+        // Each a pixel further down and to the right than the one before, and apart from the others.
+        const Vec2 at{(i % 2 == 0 ? -600.F : 600.F) + 4.F * i, (i < 2 ? 300.F : -250.F) - 4.F * i};
+        changing.push_back(&AddImage(root, at, {.sprite = Plain(200, 0)}));
+        // Faded, so that it hides nothing, and over the other by two pixels below it and to its right.
+        AddImage(root, at + Vec2{0, -192}, {.sprite = Plain(0, 200)}).color.a = 0.5F;
+        AddImage(root, at + Vec2{192, 0}, {.sprite = Plain(0, 200)}).color.a = 0.5F;
+    }
+    run.Wait(1);  // Pages filled meanwhile have the window drawn whole.
+    run.GetEngine().Render();
+    for (int frame = 0; frame < 2; ++frame) {
+        for (Image* image : changing) image->color.g = frame == 0 ? 0.5F : 1.F;
+        run.Frame();
+        run.GetEngine().Render();
+        EXPECT_LT(run.GetEngine().DrawnShare(), 0.2F) << "frame " << frame;
+        EXPECT_TRUE(KeepsTheWholePicture()) << "frame " << frame;
+    }
+}
+
 /// A page written or given back changes what the polygons that use it show, though they stay as they were.
 TEST_F(Drawing, APageWrittenOrGivenBackIsDrawnAgainWhereItShows) {
     Node& root = Scenes::Current().Survivors();
