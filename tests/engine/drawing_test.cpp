@@ -225,6 +225,17 @@ TEST_F(Drawing, SharesDrawCallsWithoutChangingWhatLiesOnTop) {
     EXPECT_TRUE(run.GetEngine().Render());
 }
 
+/// A shape shares the draw call of what it lies over, whatever lies just beside it in a later call.
+TEST_F(Drawing, WhatLiesJustBesideSplitsNoDrawCall) {
+    Node& root = Scenes::Current().Survivors();
+    const Sprite red = Plain(255, 0), green = Plain(0, 255);
+    AddImage(root, {-300, 0}, {.sprite = red});
+    AddImage(root, {-80, 0}, {.sprite = green});
+    AddImage(root, {-300, 0}, {.sprite = red});
+    EXPECT_EQ(ColoursAt({{-300, 0}, {-80, 0}}), "rg");
+    EXPECT_EQ(run.GetEngine().DrawCalls(), 2);
+}
+
 TEST_F(Drawing, FillsAndMasksCutThePicture) {
     Node& frame = Scenes::Current().Survivors().AddChild("Frame", place::Centre({}, {200, 200}));
     Image& image = AddImage(frame, {}, {.sprite = Plain(255, 0)});
