@@ -31,7 +31,7 @@ void Fill(std::uint8_t* at, int count, std::uint8_t value) {
     if (count == 1) *at = value;
 }
 
-/// The latest call that `IsAnyAbove` can be asked about.
+/// The latest call that the cells can be asked about a word at a time, with `LiftAbove`.
 constexpr size_t kMostQuicklyChecked = 127;
 
 /// A word whose byte at each cell holds more than `most`, at most `kMostQuicklyChecked`, has a top bit set after this.
