@@ -236,6 +236,23 @@ TEST_F(Drawing, WhatLiesJustBesideSplitsNoDrawCall) {
     EXPECT_EQ(run.GetEngine().DrawCalls(), 2);
 }
 
+/// Past many draw calls, as many pages make, a shape still goes in no call under what it lies over.
+TEST_F(Drawing, PastManyDrawCallsWhatLiesOnTopStaysOnTop) {
+    Node& root = Scenes::Current().Survivors();
+    std::vector<Sprite> pages;
+    for (int i = 0; i < 128; ++i) {
+        pages.push_back(Plain(static_cast<std::uint8_t>(i), 0));
+        AddImage(root, {-900.F + 6 * static_cast<float>(i), -500}, {.sprite = pages.back()}).GetNode().sizeDelta = {4,
+                                                                                                                    4};
+    }
+    const Sprite red = Plain(255, 0), green = Plain(0, 255);
+    AddImage(root, {300, 0}, {.sprite = red});
+    AddImage(root, {300, 0}, {.sprite = green});
+    AddImage(root, {300, 0}, {.sprite = red});
+    EXPECT_EQ(ColoursAt({{300, 0}}), "r");
+    EXPECT_EQ(run.GetEngine().DrawCalls(), 131);
+}
+
 TEST_F(Drawing, FillsAndMasksCutThePicture) {
     Node& frame = Scenes::Current().Survivors().AddChild("Frame", place::Centre({}, {200, 200}));
     Image& image = AddImage(frame, {}, {.sprite = Plain(255, 0)});
