@@ -1,6 +1,7 @@
 #include "engine/batcher.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/camera.hpp"
@@ -42,7 +43,8 @@ constexpr std::uint64_t LiftAbove(std::uint8_t most) {
     return 0x0101010101010101ULL * (kMostQuicklyChecked - most);
 }
 
-/// The word of eight cells from `at`, with only the first `count` of them.
+/// The word of eight cells from `at`, with only the first `count` of them: the low bytes, which come first.
+static_assert(std::endian::native == std::endian::little);
 std::uint64_t CellsAt(const std::uint8_t* at, int count) {
     std::uint64_t cells = 0;
     std::memcpy(&cells, at, sizeof cells);
