@@ -1,6 +1,7 @@
 #include "engine/batcher.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/camera.hpp"
@@ -31,7 +32,7 @@ void Fill(std::uint8_t* at, int count, std::uint8_t value) {
     if (count == 1) *at = value;
 }
 
-/// The latest call that `IsAnyAbove` can be asked about.
+/// The latest call that the cells can be asked about a word at a time, with `LiftAbove`.
 constexpr size_t kMostQuicklyChecked = 127;
 
 /// A word whose byte at each cell holds more than `most`, at most `kMostQuicklyChecked`, has a top bit set after this.
@@ -42,7 +43,8 @@ constexpr std::uint64_t LiftAbove(std::uint8_t most) {
     return 0x0101010101010101ULL * (kMostQuicklyChecked - most);
 }
 
-/// The word of eight cells from `at`, with only the first `count` of them.
+/// The word of eight cells from `at`, with only the first `count` of them: the low bytes, which come first.
+static_assert(std::endian::native == std::endian::little);
 std::uint64_t CellsAt(const std::uint8_t* at, int count) {
     std::uint64_t cells = 0;
     std::memcpy(&cells, at, sizeof cells);

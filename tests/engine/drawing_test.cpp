@@ -225,6 +225,34 @@ TEST_F(Drawing, SharesDrawCallsWithoutChangingWhatLiesOnTop) {
     EXPECT_TRUE(run.GetEngine().Render());
 }
 
+/// A shape shares the draw call of what it lies over, whatever lies just beside it in a later call.
+TEST_F(Drawing, WhatLiesJustBesideSplitsNoDrawCall) {
+    Node& root = Scenes::Current().Survivors();
+    const Sprite red = Plain(255, 0), green = Plain(0, 255);
+    AddImage(root, {-300, 0}, {.sprite = red});
+    AddImage(root, {-80, 0}, {.sprite = green});
+    AddImage(root, {-300, 0}, {.sprite = red});
+    EXPECT_EQ(ColoursAt({{-300, 0}, {-80, 0}}), "rg");
+    EXPECT_EQ(run.GetEngine().DrawCalls(), 2);
+}
+
+/// Past many draw calls, as many pages make, a shape still goes in no call under what it lies over.
+TEST_F(Drawing, PastManyDrawCallsWhatLiesOnTopStaysOnTop) {
+    Node& root = Scenes::Current().Survivors();
+    std::vector<Sprite> pages;
+    for (int i = 0; i < 128; ++i) {
+        pages.push_back(Plain(static_cast<std::uint8_t>(i), 0));
+        AddImage(root, {-900.F + 6 * static_cast<float>(i), -500}, {.sprite = pages.back()}).GetNode().sizeDelta = {4,
+                                                                                                                    4};
+    }
+    const Sprite red = Plain(255, 0), green = Plain(0, 255);
+    AddImage(root, {300, 0}, {.sprite = red});
+    AddImage(root, {300, 0}, {.sprite = green});
+    AddImage(root, {300, 0}, {.sprite = red});
+    EXPECT_EQ(ColoursAt({{300, 0}}), "r");
+    EXPECT_EQ(run.GetEngine().DrawCalls(), 131);
+}
+
 TEST_F(Drawing, FillsAndMasksCutThePicture) {
     Node& frame = Scenes::Current().Survivors().AddChild("Frame", place::Centre({}, {200, 200}));
     Image& image = AddImage(frame, {}, {.sprite = Plain(255, 0)});
@@ -429,6 +457,30 @@ TEST_F(Drawing, DrawingInPartLeavesOutWhatACoverHides) {
         const float beside = drawn({-400, 0}, {-380, 0}, 0.99F);
         EXPECT_LT(drawn({-400, 0}, {-380, 0}, 1), beside * 0.6F) << kind << ": half under it";
         stage.Destroy();
+    }
+}
+
+/// Of many areas drawn at once, each gets what reaches only its last rows or columns, wherever they fall in the window.
+TEST_F(Drawing, DrawingInPartDrawsWhatReachesOnlyTheEdgeOfAnArea) {
+    Node& root = Scenes::Current().Survivors();
+    root.AddChild("Backdrop", place::Fill()).Add<Image>({.sprite = Plain(10, 90)});
+    std::vector<Image*> changing;
+    for (int i = 0; i < 4; ++i) {
+        // Each a pixel further down and to the right than the one before, and apart from the others.
+        const Vec2 at{(i % 2 == 0 ? -600.F : 600.F) + 4.F * i, (i < 2 ? 300.F : -250.F) - 4.F * i};
+        changing.push_back(&AddImage(root, at, {.sprite = Plain(200, 0)}));
+        // Faded, so that it hides nothing, and over the other by two pixels below it and to its right.
+        AddImage(root, at + Vec2{0, -192}, {.sprite = Plain(0, 200)}).color.a = 0.5F;
+        AddImage(root, at + Vec2{192, 0}, {.sprite = Plain(0, 200)}).color.a = 0.5F;
+    }
+    run.Wait(1);  // Pages filled meanwhile have the window drawn whole.
+    run.GetEngine().Render();
+    for (int frame = 0; frame < 2; ++frame) {
+        for (Image* image : changing) image->color.g = frame == 0 ? 0.5F : 1.F;
+        run.Frame();
+        run.GetEngine().Render();
+        EXPECT_LT(run.GetEngine().DrawnShare(), 0.2F) << "frame " << frame;
+        EXPECT_TRUE(KeepsTheWholePicture()) << "frame " << frame;
     }
 }
 
