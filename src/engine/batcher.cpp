@@ -51,6 +51,20 @@ std::uint64_t CellsAt(const std::uint8_t* at, int count) {
     return count < 8 ? cells & ((std::uint64_t{1} << (8 * count)) - 1) : cells;
 }
 
+/// The triangles of a convex polygon of `count` corners from `base` on: a fan from its first corner.
+void AddFan(std::vector<int>& indices, int base, int count) {
+    if (count == 4) {
+        const std::array quad{base, base + 1, base + 2, base, base + 2, base + 3};
+        indices.insert(indices.end(), quad.begin(), quad.end());
+        return;
+    }
+    for (int i = 2; i < count; ++i) {
+        indices.push_back(base);
+        indices.push_back(base + i - 1);
+        indices.push_back(base + i);
+    }
+}
+
 int CellAt(float share, int count) {
     return std::min(static_cast<int>(Clamp01(share) * static_cast<float>(count)), count - 1);
 }
@@ -103,13 +117,7 @@ void Batcher::Add(const Page* page, bool additive, std::span<const Corner> corne
             {at.x, at.y, bytes[0], bytes[1], bytes[2], bytes[3], Clamp01(corner.uv.x), Clamp01(corner.uv.y)});
     }
     const auto firstIndex = static_cast<std::uint32_t>(batch.indices.size());
-    const auto count = static_cast<int>(corners.size());
-    const auto base = static_cast<int>(first);
-    for (int i = 2; i < count; ++i) {
-        batch.indices.push_back(base);
-        batch.indices.push_back(base + i - 1);
-        batch.indices.push_back(base + i);
-    }
+    AddFan(batch.indices, static_cast<int>(first), static_cast<int>(corners.size()));
     _list->Places().push_back({static_cast<std::uint32_t>(&batch - _list->Batches().data()), firstIndex,
                                static_cast<std::uint32_t>(batch.indices.size()) - firstIndex, first,
                                static_cast<std::uint32_t>(corners.size()), pixels, opaque});
@@ -121,19 +129,8 @@ void Batcher::Repeat(const Page* page, bool additive, std::uint32_t place) {
     const auto first = static_cast<std::uint32_t>(batch.vertices.size());
     const platform::Vertex* corners = _last->Batches()[before.batch].vertices.data() + before.firstCorner;
     batch.vertices.insert(batch.vertices.end(), corners, corners + before.cornerCount);
-    // The same triangles as `Add` makes, a fan from the first corner.
     const auto firstIndex = static_cast<std::uint32_t>(batch.indices.size());
-    const auto base = static_cast<int>(first);
-    if (before.cornerCount == 4) {
-        const std::array quad{base, base + 1, base + 2, base, base + 2, base + 3};
-        batch.indices.insert(batch.indices.end(), quad.begin(), quad.end());
-    } else {
-        for (int i = 2; i < static_cast<int>(before.cornerCount); ++i) {
-            batch.indices.push_back(base);
-            batch.indices.push_back(base + i - 1);
-            batch.indices.push_back(base + i);
-        }
-    }
+    AddFan(batch.indices, static_cast<int>(first), static_cast<int>(before.cornerCount));
     const auto indexCount = static_cast<std::uint32_t>(batch.indices.size()) - firstIndex;
     _list->Places().push_back({static_cast<std::uint32_t>(&batch - _list->Batches().data()), firstIndex, indexCount,
                                first, before.cornerCount, before.pixels, before.opaque,
