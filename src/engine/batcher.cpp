@@ -43,12 +43,12 @@ constexpr std::uint64_t LiftAbove(std::uint8_t most) {
     return 0x0101010101010101ULL * (kMostQuicklyChecked - most);
 }
 
-/// The word of eight cells from `at`, with only the first `count` of them: the low bytes, which come first.
+/// The word of eight cells from `at`, the first of them in the low byte.
 static_assert(std::endian::native == std::endian::little);
-std::uint64_t CellsAt(const std::uint8_t* at, int count) {
+std::uint64_t WordAt(const std::uint8_t* at) {
     std::uint64_t cells = 0;
     std::memcpy(&cells, at, sizeof cells);
-    return count < 8 ? cells & ((std::uint64_t{1} << (8 * count)) - 1) : cells;
+    return cells;
 }
 
 /// The triangles of a convex polygon of `count` corners from `base` on: a fan from its first corner.
@@ -65,8 +65,27 @@ void AddFan(std::vector<int>& indices, int base, int count) {
     }
 }
 
-int CellAt(float share, int count) {
-    return std::min(static_cast<int>(Clamp01(share) * static_cast<float>(count)), count - 1);
+/// Where a chain of batches of one page and blending ends.
+constexpr std::uint32_t kNoBatch = ~std::uint32_t{0};
+
+/// Where a page and blending are first looked for in a table of slots, one less than a power of two, `mask`.
+size_t SlotOf(std::uintptr_t key, size_t mask) {
+    return static_cast<size_t>((key >> 4) ^ (key >> 10)) & mask;
+}
+
+/// The table of chains starts with room for this many, and doubles when half full.
+constexpr size_t kFirstLikes = 64;
+
+/// A page and blending as one word, which a page's alignment leaves the lowest bit of free.
+std::uintptr_t KeyOf(const Page* page, bool additive) {
+    static_assert(alignof(Page) > 1);
+    return reinterpret_cast<std::uintptr_t>(page) | std::uintptr_t{additive};
+}
+
+/// The cell of `count` in a row or column at `at`, `scale` cells to a pixel; the first for what is not a number.
+int CellAt(float at, float scale, int count) {
+    const float cell = at * scale;
+    return cell > 0 ? (cell < static_cast<float>(count - 1) ? static_cast<int>(cell) : count - 1) : 0;
 }
 
 }  // namespace
@@ -79,8 +98,14 @@ bool Batcher::Begin(DrawList& list, const DrawList& last) {
     _list = &list;
     _last = &last;
     _topBatch = {};
+    _batchKeys.clear();
+    _nextLike.clear();
+    _likes.assign(std::max(_likes.size(), kFirstLikes), Like{});
+    _likeCount = 0;
+    _lastKey = 0;
     _toScreen = Camera::CanvasToScreen();
     _screen = Camera::ScreenSize();
+    _cellScale = {kColumns / _screen.x, kRows / _screen.y};
     const float pixelsPerUnit = Camera::PixelsPerUnit();
     _leastCover = static_cast<float>(kLeastCover) / (pixelsPerUnit * pixelsPerUnit);
     list.Begin(_screen, _toScreen, _leastCover, &last);
@@ -138,33 +163,37 @@ void Batcher::Repeat(const Page* page, bool additive, std::uint32_t place) {
 }
 
 DrawList::Batch& Batcher::BatchFor(const Page* page, bool additive, const Rect& pixels) {
-    const Cells cells{CellAt(pixels.min.x / _screen.x, kColumns), CellAt(pixels.max.x / _screen.x, kColumns),
-                      CellAt(pixels.min.y / _screen.y, kRows), CellAt(pixels.max.y / _screen.y, kRows)};
+    const Cells cells{CellAt(pixels.min.x, _cellScale.x, kColumns), CellAt(pixels.max.x, _cellScale.x, kColumns),
+                      CellAt(pixels.min.y, _cellScale.y, kRows), CellAt(pixels.max.y, _cellScale.y, kRows)};
     const std::span batches = _list->Batches();
-    const auto isFor = [page, additive](const DrawList::Batch& batch) {
-        return batch.page == page && batch.additive == additive;
-    };
+    const std::uintptr_t key = KeyOf(page, additive);
+    const auto isFor = [this, key](size_t index) { return _batchKeys[index] == key; };
     // The earliest call with the page and blending that lies under nothing the polygon covers: the first such call
-    // that no cell holds a later one than, looked for eight cells at a time. With none, a new call comes last.
-    const int width = cells.right + 1 - cells.left;
+    // that no cell holds a later one than, found along the chain of calls with the page and blending and asked of the
+    // cells eight at a time. With none, a new call comes last.
+    const int width = cells.right + 1 - cells.left, wholeWords = width / 8;
+    // The cells of the last word that the polygon reaches, if it reaches only some.
+    const std::uint64_t partWord = width % 8 == 0 ? 0 : (std::uint64_t{1} << (8 * (width % 8))) - 1;
     const auto isUnder = [&](size_t index) {
         const std::uint64_t lift = LiftAbove(static_cast<std::uint8_t>(index));
         for (int row = cells.top; row <= cells.bottom; ++row) {
             const std::uint8_t* at = _topBatch[row].data() + cells.left;
-            for (int count = width; count > 0; count -= 8, at += 8) {
-                const std::uint64_t word = CellsAt(at, count);
-                if ((((word + lift) | word) & kTops) != 0) return true;
+            for (int word = 0; word < wholeWords; ++word, at += 8) {
+                const std::uint64_t cells8 = WordAt(at);
+                if ((((cells8 + lift) | cells8) & kTops) != 0) return true;
             }
+            const std::uint64_t cells8 = WordAt(at) & partWord;
+            if ((((cells8 + lift) | cells8) & kTops) != 0) return true;
         }
         return false;
     };
     // No cell holds a later call than the last.
-    const size_t last = batches.size() - 1;
-    size_t index = 0;
-    while (index < batches.size() && index <= kMostQuicklyChecked &&
-           (!isFor(batches[index]) || (index < last && isUnder(index)))) {
-        ++index;
-    }
+    const size_t count = batches.size(), last = count - 1;
+    // Most polygons have the page and blending of the one before.
+    if (key != _lastKey) _lastKey = key, _lastLike = &LikeOf(key);
+    size_t index = _lastLike->key == key ? _lastLike->first : count;
+    while (index < last && index <= kMostQuicklyChecked && isUnder(index))
+        index = std::min<size_t>(_nextLike[index], count);
     if (index > kMostQuicklyChecked && index < batches.size()) {
         // So many calls come only from a picture of many pages: the latest that the polygon covers is found cell by
         // cell.
@@ -174,14 +203,45 @@ DrawList::Batch& Batcher::BatchFor(const Page* page, bool additive, const Rect& 
             for (int column = cells.left; column <= cells.right; ++column) covered = std::max(covered, line[column]);
         }
         index = std::max(index, covered == kLastBatch ? batches.size() - 1 : covered);
-        while (index < batches.size() && !isFor(batches[index])) ++index;
+        while (index < batches.size() && !isFor(index)) ++index;
     }
+    if (index == batches.size()) Chain(key);
     DrawList::Batch& batch = index == batches.size() ? _list->NewBatch(page, additive) : batches[index];
 
     const auto mark = static_cast<std::uint8_t>(std::min(index, kLastBatch));
     for (int row = cells.top; row <= cells.bottom; ++row)
         Fill(_topBatch[row].data() + cells.left, cells.right + 1 - cells.left, mark);
     return batch;
+}
+
+Batcher::Like& Batcher::LikeOf(std::uintptr_t key) {
+    const size_t mask = _likes.size() - 1;
+    size_t slot = SlotOf(key, mask);
+    while (_likes[slot].key != 0 && _likes[slot].key != key) slot = (slot + 1) & mask;
+    return _likes[slot];
+}
+
+void Batcher::Chain(std::uintptr_t key) {
+    const auto index = static_cast<std::uint32_t>(_batchKeys.size());
+    _batchKeys.push_back(key);
+    _nextLike.push_back(kNoBatch);
+    Like* like = &LikeOf(key);
+    if (like->key == key) {
+        _nextLike[like->last] = index;
+        like->last = index;
+        return;
+    }
+    if (2 * ++_likeCount > _likes.size()) {
+        // The chains are found again in a table twice the size, from the batches' own links.
+        std::vector<Like> chains(2 * _likes.size());
+        std::swap(chains, _likes);
+        for (const Like& chain : chains) {
+            if (chain.key != 0) LikeOf(chain.key) = chain;
+        }
+        _lastKey = 0;
+        like = &LikeOf(key);
+    }
+    *like = {key, index, index};
 }
 
 }  // namespace orvenda

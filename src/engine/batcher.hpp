@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "engine/draw_list.hpp"
 #include "engine/painter.hpp"
@@ -38,17 +39,37 @@ private:
         int left, right, top, bottom;
     };
 
+    /// The first and last batch of a page and blending, each linked to the next of them by `_nextLike`.
+    struct Like {
+        std::uintptr_t key = 0;
+        std::uint32_t first = 0, last = 0;
+    };
+
     DrawList::Batch& BatchFor(const Page* page, bool additive, const Rect& pixels);
+    /// The chain of a page and blending, or the free slot where it would be.
+    Like& LikeOf(std::uintptr_t key);
+    /// Puts a new batch, which comes last, at the end of the chain of its page and blending.
+    void Chain(std::uintptr_t key);
 
     Page _white;
     DrawList* _list = nullptr;
     const DrawList* _last = nullptr;
     Transform _toScreen;
     Vec2 _screen;
+    /// Cells of `_topBatch` to a pixel, across and down.
+    Vec2 _cellScale;
     float _leastCover = 0;
     /// For each cell of a grid over the window, the latest batch that draws in it; each row with a word's room past
     /// its end, which stays empty, to be read a word at a time.
     std::array<std::array<std::uint8_t, kColumns + 8>, kRows> _topBatch{};
+    /// The page and blending of each batch, and the next batch of the same.
+    std::vector<std::uintptr_t> _batchKeys;
+    std::vector<std::uint32_t> _nextLike;
+    /// The chains by page and blending, in a table open to probing, at most half full.
+    std::vector<Like> _likes;
+    size_t _likeCount = 0;
+    std::uintptr_t _lastKey = 0;
+    Like* _lastLike = nullptr;
 };
 
 }  // namespace orvenda

@@ -140,13 +140,12 @@ const PaintLog::Call* Replay::Quad(const Page* page, const Rect& rect, const Rec
                                    const Rect& opaqueUv) {
     if (_isPending) Open();
     // Most calls are quads: they are logged in place.
-    PaintLog::Call& call = _log->calls.emplace_back();
-    call.kind = PaintLog::Call::Kind::Quad;
-    call.page = reinterpret_cast<std::uintptr_t>(page);
-    call.rect = rect;
-    call.uv = uv;
-    call.opaqueUv = opaqueUv;
-    call.color = color;
+    const PaintLog::Call& call = _log->calls.emplace_back(PaintLog::Call{.kind = PaintLog::Call::Kind::Quad,
+                                                                         .page = reinterpret_cast<std::uintptr_t>(page),
+                                                                         .rect = rect,
+                                                                         .uv = uv,
+                                                                         .opaqueUv = opaqueUv,
+                                                                         .color = color});
     ++_log->steps.back().callCount;
     if (!_isAsBefore) return nullptr;
     const PaintLog::Call* before = _call < _callEnd ? &_last->calls[_call++] : nullptr;

@@ -236,6 +236,18 @@ TEST_F(Drawing, WhatLiesJustBesideSplitsNoDrawCall) {
     EXPECT_EQ(run.GetEngine().DrawCalls(), 2);
 }
 
+/// A shape joins the earliest call of its page that lies under nothing it covers, however many calls of that page
+/// come before.
+TEST_F(Drawing, JoinsTheEarliestCallOfItsPageThatLiesUnderNothing) {
+    Node& root = Scenes::Current().Survivors();
+    const Sprite red = Plain(255, 0), green = Plain(0, 255);
+    for (int layer = 0; layer < 4; ++layer) AddImage(root, {-600, 0}, {.sprite = layer % 2 == 0 ? red : green});
+    AddImage(root, {300, 0}, {.sprite = green});  // Joins the first green call.
+    AddImage(root, {300, 0}, {.sprite = red});    // Over that, so joins the second red call.
+    EXPECT_EQ(ColoursAt({{-600, 0}, {300, 0}}), "gr");
+    EXPECT_EQ(run.GetEngine().DrawCalls(), 4);
+}
+
 /// Past many draw calls, as many pages make, a shape still goes in no call under what it lies over.
 TEST_F(Drawing, PastManyDrawCallsWhatLiesOnTopStaysOnTop) {
     Node& root = Scenes::Current().Survivors();
@@ -249,6 +261,7 @@ TEST_F(Drawing, PastManyDrawCallsWhatLiesOnTopStaysOnTop) {
     AddImage(root, {300, 0}, {.sprite = red});
     AddImage(root, {300, 0}, {.sprite = green});
     AddImage(root, {300, 0}, {.sprite = red});
+    AddImage(root, {600, 300}, {.sprite = pages.front()});  // Still finds the first call of its page, under nothing.
     EXPECT_EQ(ColoursAt({{300, 0}}), "r");
     EXPECT_EQ(run.GetEngine().DrawCalls(), 131);
 }
