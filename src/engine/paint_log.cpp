@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 namespace orvenda {
 namespace {
@@ -20,19 +21,22 @@ bool AreSame(std::span<const HalfPlane> a, std::span<const HalfPlane> b) {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
 }
 
-/// Whether the `N` words at `a` and `b` are the same, all read without a branch or a call.
+template <size_t... Words>
+bool AreSameWordsAt(const unsigned char* a, const unsigned char* b, std::index_sequence<Words...> /*words*/) {
+    const auto wordAt = [](const unsigned char* at) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, sizeof word);
+        return word;
+    };
+    constexpr size_t kWord = sizeof(std::uint64_t);
+    return ((wordAt(a + Words * kWord) ^ wordAt(b + Words * kWord)) | ...) == 0;
+}
+
+/// Whether the `N` words at `a` and `b` are the same, all read without a branch, a loop or a call.
 template <size_t N>
 bool AreSameWords(const void* a, const void* b) {
-    const auto* bytesA = static_cast<const unsigned char*>(a);
-    const auto* bytesB = static_cast<const unsigned char*>(b);
-    std::uint64_t differ = 0;
-    for (size_t at = 0; at < N * sizeof(std::uint64_t); at += sizeof(std::uint64_t)) {
-        std::uint64_t x = 0, y = 0;
-        std::memcpy(&x, bytesA + at, sizeof x);
-        std::memcpy(&y, bytesB + at, sizeof y);
-        differ |= x ^ y;
-    }
-    return differ == 0;
+    return AreSameWordsAt(static_cast<const unsigned char*>(a), static_cast<const unsigned char*>(b),
+                          std::make_index_sequence<N>{});
 }
 
 bool AreSameNumbers(const PaintLog::Call& a, const PaintLog::Call& b) {

@@ -93,7 +93,7 @@ void Painter::Polygon(const Page* page, std::span<const Corner> corners, Rect op
                                                                                         : Inside(_toCanvas, opaque);
     for (const HalfPlane& plane : _masks) {
         Cut(plane);
-        opaque = CutRect(opaque, plane);
+        if (!IsEmpty(opaque)) opaque = CutRect(opaque, plane);  // Most polygons, as glyphs, have no opaque part.
     }
     _batcher.Add(page, _additive, _polygon, opaque);
 }
