@@ -140,20 +140,9 @@ void Replay::Other() {
     _isAsBefore = false;
 }
 
-const PaintLog::Call* Replay::Quad(const Page* page, const Rect& rect, const Rect& uv, Color color,
-                                   const Rect& opaqueUv) {
-    if (_isPending) Open();
-    // Most calls are quads: they are logged in place.
-    const PaintLog::Call& call = _log->calls.emplace_back(PaintLog::Call{.kind = PaintLog::Call::Kind::Quad,
-                                                                         .page = reinterpret_cast<std::uintptr_t>(page),
-                                                                         .rect = rect,
-                                                                         .uv = uv,
-                                                                         .opaqueUv = opaqueUv,
-                                                                         .color = color});
-    ++_log->steps.back().callCount;
-    if (!_isAsBefore) return nullptr;
+const PaintLog::Call* Replay::QuadBefore(const PaintLog::Call& quad) {
     const PaintLog::Call* before = _call < _callEnd ? &_last->calls[_call++] : nullptr;
-    _isAsBefore = before && before->kind == call.kind && before->page == call.page && AreSameNumbers(*before, call);
+    _isAsBefore = before && before->kind == quad.kind && before->page == quad.page && AreSameNumbers(*before, quad);
     return _isAsBefore ? before : nullptr;
 }
 

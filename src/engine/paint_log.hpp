@@ -59,7 +59,19 @@ public:
     void Other();
     /// Logs a quad. Returns the same call of the last picture when this one comes out as it did, or null; either way
     /// `Made` must then tell what the quad made.
-    const PaintLog::Call* Quad(const Page* page, const Rect& rect, const Rect& uv, Color color, const Rect& opaqueUv);
+    const PaintLog::Call* Quad(const Page* page, const Rect& rect, const Rect& uv, Color color, const Rect& opaqueUv) {
+        if (_isPending) Open();
+        // Most calls are quads: they are logged in place, where they are painted.
+        const PaintLog::Call& call =
+            _log->calls.emplace_back(PaintLog::Call{.kind = PaintLog::Call::Kind::Quad,
+                                                    .page = reinterpret_cast<std::uintptr_t>(page),
+                                                    .rect = rect,
+                                                    .uv = uv,
+                                                    .opaqueUv = opaqueUv,
+                                                    .color = color});
+        ++_log->steps.back().callCount;
+        return _isAsBefore ? QuadBefore(call) : nullptr;
+    }
     /// The polygons of this picture that the last quad made.
     void Made(std::uint32_t first, std::uint32_t count) {
         _log->calls.back().first = first;
@@ -71,6 +83,9 @@ private:
     void Open();
     /// Logs `call` and tells whether the last picture's graphic made the same call here.
     bool Follow(const PaintLog::Call& call);
+    /// The last picture's call that `quad`, just logged, repeats, or null when it differs, after which the graphic's
+    /// turn is worked out afresh.
+    const PaintLog::Call* QuadBefore(const PaintLog::Call& quad);
 
     PaintLog* _log = nullptr;
     const PaintLog* _last = nullptr;
