@@ -236,26 +236,29 @@ TEST_F(Drawing, WhatLiesJustBesideSplitsNoDrawCall) {
     EXPECT_EQ(run.GetEngine().DrawCalls(), 2);
 }
 
-/// A shape joins the earliest call of its page that lies under nothing it covers, however many calls of that page
-/// come before.
+/// A shape joins the earliest call of its page and blending that lies under nothing it covers, however many calls of
+/// that page come before.
 TEST_F(Drawing, JoinsTheEarliestCallOfItsPageThatLiesUnderNothing) {
     Node& root = Scenes::Current().Survivors();
     const Sprite red = Plain(255, 0), green = Plain(0, 255);
-    for (int layer = 0; layer < 4; ++layer) AddImage(root, {-600, 0}, {.sprite = layer % 2 == 0 ? red : green});
-    AddImage(root, {300, 0}, {.sprite = green});  // Joins the first green call.
-    AddImage(root, {300, 0}, {.sprite = red});    // Over that, so joins the second red call.
-    EXPECT_EQ(ColoursAt({{-600, 0}, {300, 0}}), "gr");
-    EXPECT_EQ(run.GetEngine().DrawCalls(), 4);
+    for (int layer = 0; layer < 5; ++layer) AddImage(root, {-600, 0}, {.sprite = layer % 2 == 0 ? red : green});
+    AddImage(root, {300, 0}, {.sprite = green});                  // Joins the first green call,
+    AddImage(root, {300, 0}, {.sprite = red});                    // the second red,
+    AddImage(root, {300, 0}, {.sprite = green});                  // the second green.
+    AddImage(root, {600, 0}, {.sprite = red, .additive = true});  // Blends otherwise, so comes last on its own.
+    EXPECT_EQ(ColoursAt({{-600, 0}, {300, 0}}), "rg");
+    EXPECT_EQ(run.GetEngine().DrawCalls(), 6);
 }
 
-/// Past many draw calls, as many pages make, a shape still goes in no call under what it lies over.
 TEST_F(Drawing, PastManyDrawCallsWhatLiesOnTopStaysOnTop) {
     Node& root = Scenes::Current().Survivors();
     std::vector<Sprite> pages;
     for (int i = 0; i < 128; ++i) {
         pages.push_back(Plain(static_cast<std::uint8_t>(i), 0));
-        AddImage(root, {-900.F + 6 * static_cast<float>(i), -500}, {.sprite = pages.back()}).GetNode().sizeDelta = {4,
-                                                                                                                    4};
+        for (int copy = 0; copy < 2; ++copy) {  // The second joins the first's call.
+            AddImage(root, {-900.F + 6 * static_cast<float>(i), -500}, {.sprite = pages.back()}).GetNode().sizeDelta = {
+                4, 4};
+        }
     }
     const Sprite red = Plain(255, 0), green = Plain(0, 255);
     AddImage(root, {300, 0}, {.sprite = red});
