@@ -77,7 +77,7 @@ size_t SlotOf(std::uintptr_t key, size_t mask) {
 constexpr size_t kFirstLikes = 64;
 
 /// A page and blending as one word, which a page's alignment leaves the lowest bit of free.
-std::uintptr_t KeyOf(const Page* page, bool additive) {
+std::uintptr_t PageKeyOf(const Page* page, bool additive) {
     static_assert(alignof(Page) > 1);
     return reinterpret_cast<std::uintptr_t>(page) | std::uintptr_t{additive};
 }
@@ -166,7 +166,7 @@ DrawList::Batch& Batcher::BatchFor(const Page* page, bool additive, const Rect& 
     const Cells cells{CellAt(pixels.min.x, _cellScale.x, kColumns), CellAt(pixels.max.x, _cellScale.x, kColumns),
                       CellAt(pixels.min.y, _cellScale.y, kRows), CellAt(pixels.max.y, _cellScale.y, kRows)};
     const std::span batches = _list->Batches();
-    const std::uintptr_t key = KeyOf(page, additive);
+    const std::uintptr_t key = PageKeyOf(page, additive);
     const auto isFor = [this, key](size_t index) { return _batchKeys[index] == key; };
     // The earliest call with the page and blending that lies under nothing the polygon covers: the first such call
     // that no cell holds a later one than, found along the chain of calls with the page and blending and asked of the

@@ -32,7 +32,7 @@ bool AreSameWordsAt(const unsigned char* a, const unsigned char* b, std::index_s
     return ((wordAt(a + Words * kWord) ^ wordAt(b + Words * kWord)) | ...) == 0;
 }
 
-/// Whether the `N` words at `a` and `b` are the same, all read without a branch, a loop or a call.
+/// Whether the `N` words at `a` and `b` are the same, all read without a branch or a loop.
 template <size_t N>
 bool AreSameWords(const void* a, const void* b) {
     return AreSameWordsAt(static_cast<const unsigned char*>(a), static_cast<const unsigned char*>(b),
