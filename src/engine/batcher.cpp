@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #include "engine/camera.hpp"
 #include "engine/cover.hpp"
@@ -73,6 +74,10 @@ size_t SlotOf(std::uintptr_t key, size_t mask) {
     return static_cast<size_t>((key >> 4) ^ (key >> 10)) & mask;
 }
 
+/// A run ends before a polygon that would make its bounds cover more than twice its polygons' boxes and this many
+/// pixels besides: the cells of what lies between would keep calls that it does not overlap from coming under it.
+constexpr float kRunSlack = 64 * 64;
+
 /// The table of chains starts with room for this many, and doubles when half full.
 constexpr size_t kFirstLikes = 64;
 
@@ -97,6 +102,7 @@ Batcher::Batcher() {
 bool Batcher::Begin(DrawList& list, const DrawList& last) {
     _list = &list;
     _last = &last;
+    _run = {};
     _topBatch = {};
     _batchKeys.clear();
     _nextLike.clear();
@@ -113,10 +119,12 @@ bool Batcher::Begin(DrawList& list, const DrawList& last) {
 }
 
 void Batcher::End() {
+    EndRun();
     _list->End();
 }
 
 void Batcher::Add(const Page* page, bool additive, std::span<const Corner> corners, const Rect& opaque) {
+    EndRun();
     if (corners.size() < 3) return;
     Rect box{corners[0].position, corners[0].position};
     for (const Corner& corner : corners) {
@@ -149,17 +157,46 @@ void Batcher::Add(const Page* page, bool additive, std::span<const Corner> corne
 }
 
 void Batcher::Repeat(const Page* page, bool additive, std::uint32_t place) {
-    const DrawList::Place& before = _last->Places()[place];
-    DrawList::Batch& batch = BatchFor(page ? page : &_white, additive, before.pixels);
-    const auto first = static_cast<std::uint32_t>(batch.vertices.size());
-    const platform::Vertex* corners = _last->Batches()[before.batch].vertices.data() + before.firstCorner;
-    batch.vertices.insert(batch.vertices.end(), corners, corners + before.cornerCount);
-    const auto firstIndex = static_cast<std::uint32_t>(batch.indices.size());
-    AddFan(batch.indices, static_cast<int>(first), static_cast<int>(before.cornerCount));
-    const auto indexCount = static_cast<std::uint32_t>(batch.indices.size()) - firstIndex;
-    _list->Places().push_back({static_cast<std::uint32_t>(&batch - _list->Batches().data()), firstIndex, indexCount,
-                               first, before.cornerCount, before.pixels, before.opaque,
-                               static_cast<std::int32_t>(place)});
+    const std::span<const DrawList::Place> before = _last->Places();
+    const Rect& pixels = before[place].pixels;
+    const float area = pixels.Size().x * pixels.Size().y;
+    if (_run.count > 0) {
+        // The next polygon of the same call comes after the last in it, with the same page and blending.
+        const DrawList::Place& last = before[_run.first + _run.count - 1];
+        const Rect joined{{std::min(_run.pixels.min.x, pixels.min.x), std::min(_run.pixels.min.y, pixels.min.y)},
+                          {std::max(_run.pixels.max.x, pixels.max.x), std::max(_run.pixels.max.y, pixels.max.y)}};
+        if (place == _run.first + _run.count && before[place].batch == last.batch &&
+            joined.Size().x * joined.Size().y <= 2 * (_run.area + area) + kRunSlack) {
+            ++_run.count;
+            _run.pixels = joined;
+            _run.area += area;
+            return;
+        }
+        AddRun();
+    }
+    _run = {page ? page : &_white, additive, place, 1, pixels, area};
+}
+
+void Batcher::AddRun() {
+    const std::span<const DrawList::Place> before =
+        std::span{_last->Places()}.subspan(_run.first, std::exchange(_run.count, 0));
+    DrawList::Batch& batch = BatchFor(_run.page, _run.additive, _run.pixels);
+    const auto batchIndex = static_cast<std::uint32_t>(&batch - _list->Batches().data());
+    // Copied from one call, the polygons' corners lie there one after another.
+    const std::span<const platform::Vertex> source = _last->Batches()[before.front().batch].vertices;
+    const std::uint32_t from = before.front().firstCorner;
+    const std::uint32_t to = before.back().firstCorner + before.back().cornerCount;
+    auto corner = static_cast<std::uint32_t>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), source.begin() + from, source.begin() + to);
+    for (size_t i = 0; i < before.size(); ++i) {
+        const DrawList::Place& copied = before[i];
+        const auto firstIndex = static_cast<std::uint32_t>(batch.indices.size());
+        AddFan(batch.indices, static_cast<int>(corner), static_cast<int>(copied.cornerCount));
+        _list->Places().push_back(
+            {batchIndex, firstIndex, static_cast<std::uint32_t>(batch.indices.size()) - firstIndex, corner,
+             copied.cornerCount, copied.pixels, copied.opaque, static_cast<std::int32_t>(_run.first + i)});
+        corner += copied.cornerCount;
+    }
 }
 
 DrawList::Batch& Batcher::BatchFor(const Page* page, bool additive, const Rect& pixels) {

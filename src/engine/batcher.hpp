@@ -11,7 +11,9 @@
 namespace orvenda {
 
 /// Gathers a picture's polygons into few draw calls. A polygon joins the earliest call with its page and blending that
-/// is not under anything it covers, so the rows of a list share their calls however their layers alternate.
+/// is not under anything it covers, so the rows of a list share their calls however their layers alternate. Polygons
+/// copied one after another from one call of the last picture, lying close together, as a text's glyphs do, are a run
+/// that joins a call as one, under nothing that the run's bounds cover.
 class Batcher {
 public:
     Batcher();
@@ -24,8 +26,12 @@ public:
     void Add(const Page* page, bool additive, std::span<const Corner> corners, const Rect& opaque = {});
     /// Adds the last picture's polygon at `place` again, as `Add` would make it from the same call, in the same state.
     void Repeat(const Page* page, bool additive, std::uint32_t place);
-    /// How many polygons the picture has so far.
-    std::uint32_t PlaceCount() const { return static_cast<std::uint32_t>(_list->Places().size()); }
+    /// How many polygons the picture has so far, those of the open run among them.
+    std::uint32_t PlaceCount() const { return static_cast<std::uint32_t>(_list->Places().size() + _run.count); }
+    /// Ends the open run, so that what comes next starts a run of its own, as another graphic's polygons do.
+    void EndRun() {
+        if (_run.count > 0) AddRun();
+    }
     /// Ends the picture, after which no page is read for it.
     void End();
     /// `kLeastCover` in square canvas units, in this picture.
@@ -45,6 +51,8 @@ private:
         std::uint32_t first = 0, last = 0;
     };
 
+    /// Adds the open run's polygons to their call, and closes the run.
+    void AddRun();
     DrawList::Batch& BatchFor(const Page* page, bool additive, const Rect& pixels);
     /// The chain of a page and blending, or the free slot where it would be.
     Like& LikeOf(std::uintptr_t key);
@@ -70,6 +78,17 @@ private:
     size_t _likeCount = 0;
     std::uintptr_t _lastKey = 0;
     Like* _lastLike = nullptr;
+
+    /// Polygons that come one after another from one call of the last picture: their page and blending, the first of
+    /// them there and how many, and their bounds and the sum of their areas, in pixels.
+    struct Run {
+        const Page* page = nullptr;
+        bool additive = false;
+        std::uint32_t first = 0, count = 0;
+        Rect pixels;
+        float area = 0;
+    };
+    Run _run;
 };
 
 }  // namespace orvenda

@@ -141,6 +141,7 @@ bool Painter::CanShow(const Rect& rect) const {
 }
 
 void Painter::Begin(const void* graphic, const Transform& toCanvas, float alpha, std::span<const HalfPlane> masks) {
+    _batcher.EndRun();
     _toCanvas = toCanvas;
     _alpha = alpha;
     _masks = masks;

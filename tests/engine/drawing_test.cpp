@@ -311,9 +311,13 @@ TEST_F(Drawing, DrawingInPartComesOutAsTheWholePicture) {
     AddImage(porthole, {}, {.sprite = shaded});
     Image& filled = AddImage(root, {250, 300}, {.sprite = shaded, .fill = Image::Fill::Clockwise});
     Image& tinted = AddImage(root, {-100, 300}, {.sprite = shaded});
+    // Still words, and later more that lie half on a plate drawn between them: their glyphs on it come in a call of
+    // their own, the others join the call of the first words, so that a text copies its glyphs from two calls.
+    root.AddChild("Words", place::Centre({-700, 150}, {300, 80})).Add<Text>(TextStyle{.size = 40}, "Still");
     // A plate that hides some of what moves under it, with a light that blinks on it.
     root.AddChild("Plate", place::Centre({-250, -150}, {520, 300})).Add<Image>({.sprite = Plain(200, 30)});
     AddImage(root, {-500, -50}, {.sprite = Plain(0, 120)});  // Still, over the plate's corner.
+    root.AddChild("Across", place::Centre({-560, -250}, {400, 80})).Add<Text>(TextStyle{.size = 40}, "abcdefgh");
     Image& light = AddImage(root, {-250, -150}, {.sprite = shaded});
     light.GetNode().sizeDelta = {60, 60};
 
