@@ -80,11 +80,28 @@ void DrawList::End() {
 }
 
 bool DrawList::LooksLike(const DrawList& other) const {
+    if (&other == _copiesFrom && IsCopied(other)) return true;
     const auto isSame = [](const Batch& a, const Batch& b) {
         return a.revision == b.revision && a.additive == b.additive && HaveSameBytes(a.vertices, b.vertices) &&
                HaveSameBytes(a.indices, b.indices);
     };
     return std::ranges::equal(Batches(), other.Batches(), isSame);
+}
+
+bool DrawList::IsCopied(const DrawList& other) const {
+    if (_places.size() != other._places.size()) return false;
+    // Copies come in runs from one batch to one batch, which need be compared once.
+    std::uint32_t pairBatch = 0, pairBatchBefore = 0;
+    bool isPairKnown = false;
+    for (size_t i = 0; i < _places.size(); ++i) {
+        const Place& place = _places[i];
+        if (place.copyOf != static_cast<std::int32_t>(i)) return false;
+        const std::uint32_t batchBefore = other._places[i].batch;
+        if (isPairKnown && place.batch == pairBatch && batchBefore == pairBatchBefore) continue;
+        if (!DrawsAsBefore(_batches[place.batch], other._batches[batchBefore])) return false;
+        isPairKnown = true, pairBatch = place.batch, pairBatchBefore = batchBefore;
+    }
+    return true;
 }
 
 std::span<const Polygon> DrawList::Polygons(const DrawList* earlier) {

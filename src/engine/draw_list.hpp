@@ -66,6 +66,9 @@ public:
 
 private:
     void Describe(const DrawList* earlier);
+    /// Whether every polygon was copied from the same place in `other`, from a page as it was there: the same polygons
+    /// in the same order draw the same pixels, however their calls are gathered.
+    bool IsCopied(const DrawList& other) const;
     /// Whether polygon `i` draws as the earlier list's polygon `i` does.
     bool IsAsBefore(size_t i, const DrawList& earlier) const;
 
