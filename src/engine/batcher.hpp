@@ -24,7 +24,8 @@ public:
     /// A convex polygon in canvas space. A null page is plain colour. `opaque`, in canvas space, is a part that the
     /// polygon would cover wholly at full alpha; it counts only when the polygon is drawn so (see cover.hpp).
     void Add(const Page* page, bool additive, std::span<const Corner> corners, const Rect& opaque = {});
-    /// Adds the last picture's polygon at `place` again, as `Add` would make it from the same call, in the same state.
+    /// Adds the last picture's polygon at `place` again, as `Add` would make it from the same call, in the same state,
+    /// though maybe in a later call: it joins the open run when it follows the run's last polygon in the same call.
     void Repeat(const Page* page, bool additive, std::uint32_t place);
     /// How many polygons the picture has so far, those of the open run among them.
     std::uint32_t PlaceCount() const { return static_cast<std::uint32_t>(_list->Places().size() + _run.count); }

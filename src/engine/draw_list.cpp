@@ -51,7 +51,9 @@ void DrawList::Begin(Vec2 screen, const Transform& canvasToScreen, float leastCo
     _screen = screen;
     _toScreen = canvasToScreen;
     _leastCover = leastCover;
+    ++_picture;
     _copiesFrom = copiesFrom;
+    _copiesFromPicture = copiesFrom ? copiesFrom->_picture : 0;
 }
 
 bool DrawList::IsMadeLike(const DrawList& other) const {
@@ -80,7 +82,7 @@ void DrawList::End() {
 }
 
 bool DrawList::LooksLike(const DrawList& other) const {
-    if (&other == _copiesFrom && IsCopied(other)) return true;
+    if (IsCopiedFrom(other) && IsCopied(other)) return true;
     const auto isSame = [](const Batch& a, const Batch& b) {
         return a.revision == b.revision && a.additive == b.additive && HaveSameBytes(a.vertices, b.vertices) &&
                HaveSameBytes(a.indices, b.indices);
@@ -137,7 +139,7 @@ void DrawList::Describe(const DrawList* earlier) {
     const bool canTake = earlier && earlier != this && earlier->_isDescribed && earlier->_screen == _screen &&
                          IsSame(earlier->_toScreen, _toScreen);
     const size_t taken = canTake ? std::min(_places.size(), earlier->_places.size()) : 0;
-    const bool takesCopies = canTake && earlier == _copiesFrom;
+    const bool takesCopies = canTake && IsCopiedFrom(*earlier);
     _polygons.resize(_places.size());
     _covering.clear();
     // Copies come in runs from one batch to one batch, which need be compared once.

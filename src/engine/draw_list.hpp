@@ -66,6 +66,10 @@ public:
 
 private:
     void Describe(const DrawList* earlier);
+    /// Whether this list's copies were taken from `other` as it is now, not begun again since.
+    bool IsCopiedFrom(const DrawList& other) const {
+        return &other == _copiesFrom && other._picture == _copiesFromPicture;
+    }
     /// Whether every polygon was copied from the same place in `other`, from a page as it was there: the same polygons
     /// in the same order draw the same pixels, however their calls are gathered.
     bool IsCopied(const DrawList& other) const;
@@ -81,7 +85,10 @@ private:
     Vec2 _screen;
     Transform _toScreen;
     float _leastCover = 0;
+    /// Counts the pictures that the list has been begun for.
+    std::uint64_t _picture = 0;
     const DrawList* _copiesFrom = nullptr;
+    std::uint64_t _copiesFromPicture = 0;
     PaintLog _log;
 };
 

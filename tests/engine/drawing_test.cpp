@@ -666,6 +666,31 @@ TEST_F(Drawing, OnlyWhatPaintsAsItDidIsCopiedFromTheLastPicture) {
                   moved.sizeDelta = {300, 300};
                   return [&wide, &moved] { moved.SetParent(wide); };
               }},
+             // Copied together, as one run, the quads still find a call above what has come under the second.
+             {"a run of copies, the second over a shape that has come under it",
+              [&](Node& stage) -> std::function<void()> {
+                  stage.AddChild("First", place::Centre({}, {10, 10})).Add<Scripted>([=](Painter& painter) {
+                      painter.Quad(nullptr, {{-300, 100}, {-200, 200}}, {}, kWhite);
+                  });
+                  Node& slider = AddImage(stage, {160, 0}, {.sprite = Plain(200, 0)}).GetNode();
+                  slider.sizeDelta = {100, 100};
+                  slider.SetActive(false);
+                  stage.AddChild("Run", place::Centre({}, {10, 10})).Add<Scripted>([=](Painter& painter) {
+                      painter.Quad(nullptr, {{0, -50}, {100, 50}}, {}, kWhite);
+                      painter.Quad(nullptr, {{110, -50}, {210, 50}}, {}, kWhite);
+                  });
+                  return [&slider] { slider.SetActive(true); };
+              }},
+             {"a quad that changes over copies in its turn",
+              [&](Node& stage) -> std::function<void()> {
+                  auto shade = std::make_shared<float>(1.F);
+                  stage.AddChild("Row", place::Centre({}, {10, 10})).Add<Scripted>([=](Painter& painter) {
+                      painter.Quad(nullptr, {{0, -50}, {100, 50}}, {}, kWhite);
+                      painter.Quad(nullptr, {{110, -50}, {210, 50}}, {}, kWhite);
+                      painter.Quad(nullptr, {{160, -50}, {260, 50}}, {}, {*shade, 1, 1, 1});
+                  });
+                  return [shade] { *shade = 0.5F; };
+              }},
              {"of a page in place of plain colour, with the same numbers",
               [&](Node& stage) -> std::function<void()> {
                   auto isPlain = std::make_shared<bool>(true);
