@@ -1,6 +1,7 @@
 #include "engine/paint_log.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -39,14 +40,29 @@ bool AreSameWords(const void* a, const void* b) {
                           std::make_index_sequence<N>{});
 }
 
-bool AreSameNumbers(const PaintLog::Call& a, const PaintLog::Call& b) {
-    constexpr size_t kNumbers = 3 * sizeof(Rect) + sizeof(Color);
-    static_assert(offsetof(PaintLog::Call, color) + sizeof(Color) - offsetof(PaintLog::Call, rect) == kNumbers);
-    static_assert(kNumbers % sizeof(std::uint64_t) == 0);
-    return AreSameWords<kNumbers / sizeof(std::uint64_t)>(&a.rect, &b.rect);
+/// Takes a word into a digest, so that each of its bits reaches many of the digest's.
+constexpr std::uint64_t Mix(std::uint64_t digest, std::uint64_t word) {
+    word = std::rotl(word * 0x87C37B91114253D5ULL, 31) * 0x4CF5AD432745937FULL;
+    return std::rotl(digest ^ word, 27) * 5 + 0x52DCE729;
 }
 
 }  // namespace
+
+std::uint64_t DigestOf(const Page* page, const Rect& rect, const Rect& uv, Color color, const Rect& opaqueUv) {
+    struct Numbers {
+        Rect rect, uv, opaqueUv;
+        Color color;
+    };
+    constexpr size_t kWords = sizeof(Numbers) / sizeof(std::uint64_t);
+    static_assert(sizeof(Numbers) == 3 * sizeof(Rect) + sizeof(Color) && sizeof(Numbers) % sizeof(std::uint64_t) == 0);
+    const auto words = std::bit_cast<std::array<std::uint64_t, kWords>>(Numbers{rect, uv, opaqueUv, color});
+    std::uint64_t digest = Mix(0x9E3779B97F4A7C15ULL, reinterpret_cast<std::uintptr_t>(page));
+    for (const std::uint64_t word : words) digest = Mix(digest, word);
+    // Every bit of the digest comes to depend on every other.
+    digest = (digest ^ (digest >> 33)) * 0xFF51AFD7ED558CCDULL;
+    digest = (digest ^ (digest >> 33)) * 0xC4CEB9FE1A85EC53ULL;
+    return digest ^ (digest >> 33);
+}
 
 void PaintLog::Clear() {
     steps.clear();
@@ -118,7 +134,7 @@ bool Replay::Follow(const PaintLog::Call& call) {
     if (!_isAsBefore) return false;
     const PaintLog::Call* before = _call < _callEnd ? &_last->calls[_call++] : nullptr;
     _isAsBefore = before && before->kind == call.kind && before->additive == call.additive &&
-                  before->page == call.page && AreSameNumbers(*before, call) &&
+                  before->digest == call.digest &&
                   (call.kind != PaintLog::Call::Kind::Cut ||
                    AreSame(std::span<const HalfPlane>{_log->planes}.subspan(call.first, call.count),
                            std::span{_last->planes}.subspan(before->first, before->count)));
@@ -142,7 +158,7 @@ void Replay::Other() {
 
 const PaintLog::Call* Replay::QuadBefore(const PaintLog::Call& quad) {
     const PaintLog::Call* before = _call < _callEnd ? &_last->calls[_call++] : nullptr;
-    _isAsBefore = before && before->kind == quad.kind && before->page == quad.page && AreSameNumbers(*before, quad);
+    _isAsBefore = before && before->kind == quad.kind && before->digest == quad.digest;
     return _isAsBefore ? before : nullptr;
 }
 

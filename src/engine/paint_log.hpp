@@ -17,6 +17,9 @@ class Page;
 ///
 /// Pages are logged as addresses only, to be compared and never read: a page at the address of one that has gone may
 /// take a quad's polygon over, which is the same, and the page's revision in the picture keeps them apart.
+///
+/// A quad is logged as a digest of its call, which is all that comparing needs and a third of the memory that reading
+/// and writing the call would take every frame.
 class PaintLog {
 public:
     /// A graphic's turn, which begins afresh: no cut, covering rather than adding light.
@@ -33,10 +36,8 @@ public:
         bool additive = false;
         /// A quad's polygons in the picture; a cut's planes.
         std::uint32_t first = 0, count = 0;
-        std::uintptr_t page = 0;
-        // Contiguous, to be compared as one run of bytes.
-        Rect rect, uv, opaqueUv;
-        Color color;
+        /// A quad's page, rectangle, texture coordinates, colour and opaque part, as `DigestOf` tells them.
+        std::uint64_t digest = 0;
     };
 
     void Clear();
@@ -45,6 +46,10 @@ public:
     std::vector<Call> calls;
     std::vector<HalfPlane> planes;
 };
+
+/// All that a quad's call says, as one number. Two calls of the same bytes have the same; two that differ in any bit
+/// have the same only by a chance of one in 2^64, which is taken as never.
+std::uint64_t DigestOf(const Page* page, const Rect& rect, const Rect& uv, Color color, const Rect& opaqueUv);
 
 /// Follows the painting of a picture through the log of the last, and tells which quads come out as they did there.
 class Replay {
@@ -62,13 +67,8 @@ public:
     const PaintLog::Call* Quad(const Page* page, const Rect& rect, const Rect& uv, Color color, const Rect& opaqueUv) {
         if (_isPending) Open();
         // Most calls are quads: they are logged in place, where they are painted.
-        const PaintLog::Call& call =
-            _log->calls.emplace_back(PaintLog::Call{.kind = PaintLog::Call::Kind::Quad,
-                                                    .page = reinterpret_cast<std::uintptr_t>(page),
-                                                    .rect = rect,
-                                                    .uv = uv,
-                                                    .opaqueUv = opaqueUv,
-                                                    .color = color});
+        const PaintLog::Call& call = _log->calls.emplace_back(
+            PaintLog::Call{.kind = PaintLog::Call::Kind::Quad, .digest = DigestOf(page, rect, uv, color, opaqueUv)});
         ++_log->steps.back().callCount;
         return _isAsBefore ? QuadBefore(call) : nullptr;
     }

@@ -148,6 +148,28 @@ TEST(Damage, LeavesOutWhatAKeptOpaqueShapeAboveHides) {
     }
 }
 
+/// A quad's digest stands for every number of its call and its page, bit for bit.
+TEST(PaintLog, TellsQuadsApartByEachOfTheirNumbers) {
+    const int pageA = 0, pageB = 0;
+    const auto* a = reinterpret_cast<const Page*>(&pageA);
+    const auto* b = reinterpret_cast<const Page*>(&pageB);
+    const Rect rect{{0, 0}, {10, 20}}, uv{{0, 0}, {0.5F, 1}}, opaque{{0.1F, 0.1F}, {0.4F, 0.9F}};
+    const Color color{1, 0.5F, 0.25F, 1};
+    const std::uint64_t base = DigestOf(a, rect, uv, color, opaque);
+    EXPECT_EQ(DigestOf(a, rect, uv, color, opaque), base);
+    for (const auto& [change, digest] : std::vector<std::pair<const char*, std::uint64_t>>{
+             {"page", DigestOf(b, rect, uv, color, opaque)},
+             {"plain colour", DigestOf(nullptr, rect, uv, color, opaque)},
+             {"rectangle", DigestOf(a, {{0, 0}, {10, 21}}, uv, color, opaque)},
+             {"texture coordinates", DigestOf(a, rect, {{0, 0}, {0.5F, 0.999F}}, color, opaque)},
+             {"colour", DigestOf(a, rect, uv, {1, 0.5F, 0.25F, 0.99F}, opaque)},
+             {"opaque part", DigestOf(a, rect, uv, color, {})},
+             {"a zero's sign", DigestOf(a, {{-0.F, 0}, {10, 20}}, uv, color, opaque)},
+         }) {
+        EXPECT_NE(digest, base) << change;
+    }
+}
+
 /// A turn without masks that comes first in a picture, as the bars beside the canvas do when nothing else paints, keeps
 /// its masks within the planes of its own picture, where the next picture looks them up.
 TEST(PaintLog, KeepsEachTurnsMasksWithinItsOwnPicture) {
