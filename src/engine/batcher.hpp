@@ -25,7 +25,8 @@ public:
     /// polygon would cover wholly at full alpha; it counts only when the polygon is drawn so (see cover.hpp).
     void Add(const Page* page, bool additive, std::span<const Corner> corners, const Rect& opaque = {});
     /// Adds the last picture's polygon at `place` again, as `Add` would make it from the same call, in the same state,
-    /// though maybe in a later call: it joins the open run when it follows the run's last polygon in the same call.
+    /// though maybe in a later call: it joins the open run when it follows the run's last polygon in the same call and
+    /// lies close enough to the run.
     void Repeat(const Page* page, bool additive, std::uint32_t place);
     /// How many polygons the picture has so far, those of the open run among them.
     std::uint32_t PlaceCount() const { return static_cast<std::uint32_t>(_list->Places().size() + _run.count); }

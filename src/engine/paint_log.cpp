@@ -40,10 +40,12 @@ bool AreSameWords(const void* a, const void* b) {
                           std::make_index_sequence<N>{});
 }
 
-/// Takes a word into a digest, so that each of its bits reaches many of the digest's.
+/// Takes a word into a digest, so that each of its bits reaches many of the digest's. Each step can be undone, so two
+/// digests that differ stay apart when the same word is taken in; and the shift after the multiplication leaves no bit
+/// that passes through alone, which a later word could cancel.
 constexpr std::uint64_t Mix(std::uint64_t digest, std::uint64_t word) {
-    word = std::rotl(word * 0x87C37B91114253D5ULL, 31) * 0x4CF5AD432745937FULL;
-    return std::rotl(digest ^ word, 27) * 5 + 0x52DCE729;
+    digest = (digest ^ std::rotl(word * 0x87C37B91114253D5ULL, 31)) * 0x4CF5AD432745937FULL;
+    return digest ^ (digest >> 29);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ class Page;
 /// Pages are logged as addresses only, to be compared and never read: a page at the address of one that has gone may
 /// take a quad's polygon over, which is the same, and the page's revision in the picture keeps them apart.
 ///
-/// A quad is logged as a digest of its call, which is all that comparing needs and a third of the memory that reading
-/// and writing the call would take every frame.
+/// A quad is logged as a digest of its call, which is all that comparing needs, in a quarter of the memory that reading
+/// and writing the call would take every frame: the same calls are those of the same digest.
 class PaintLog {
 public:
     /// A graphic's turn, which begins afresh: no cut, covering rather than adding light.
@@ -47,8 +47,8 @@ public:
     std::vector<HalfPlane> planes;
 };
 
-/// All that a quad's call says, as one number. Two calls of the same bytes have the same; two that differ in any bit
-/// have the same only by a chance of one in 2^64, which is taken as never.
+/// All that a quad's call says, as one number. Two calls of the same bytes have the same digest; two that differ have
+/// the same only by chance, which for calls as they come, not made to meet, is about one in 2^64, taken as never.
 std::uint64_t DigestOf(const Page* page, const Rect& rect, const Rect& uv, Color color, const Rect& opaqueUv);
 
 /// Follows the painting of a picture through the log of the last, and tells which quads come out as they did there.

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 
+#include "engine/batcher.hpp"
 #include "engine/camera.hpp"
 #include "engine/canvas.hpp"
 #include "engine/damage.hpp"
@@ -150,9 +152,10 @@ TEST(Damage, LeavesOutWhatAKeptOpaqueShapeAboveHides) {
 
 /// A quad's digest stands for every number of its call and its page, bit for bit.
 TEST(PaintLog, TellsQuadsApartByEachOfTheirNumbers) {
-    const int pageA = 0, pageB = 0;
-    const auto* a = reinterpret_cast<const Page*>(&pageA);
-    const auto* b = reinterpret_cast<const Page*>(&pageB);
+    // Only their addresses are taken.
+    alignas(Page) const std::array<std::byte, 2 * sizeof(Page)> pages{};
+    const auto* a = reinterpret_cast<const Page*>(pages.data());
+    const auto* b = reinterpret_cast<const Page*>(pages.data() + sizeof(Page));
     const Rect rect{{0, 0}, {10, 20}}, uv{{0, 0}, {0.5F, 1}}, opaque{{0.1F, 0.1F}, {0.4F, 0.9F}};
     const Color color{1, 0.5F, 0.25F, 1};
     const std::uint64_t base = DigestOf(a, rect, uv, color, opaque);
@@ -162,7 +165,10 @@ TEST(PaintLog, TellsQuadsApartByEachOfTheirNumbers) {
              {"plain colour", DigestOf(nullptr, rect, uv, color, opaque)},
              {"rectangle", DigestOf(a, {{0, 0}, {10, 21}}, uv, color, opaque)},
              {"texture coordinates", DigestOf(a, rect, {{0, 0}, {0.5F, 0.999F}}, color, opaque)},
+             {"texture coordinates' start", DigestOf(a, rect, {{0.001F, 0}, {0.5F, 1}}, color, opaque)},
              {"colour", DigestOf(a, rect, uv, {1, 0.5F, 0.25F, 0.99F}, opaque)},
+             {"red", DigestOf(a, rect, uv, {0.99F, 0.5F, 0.25F, 1}, opaque)},
+             {"rectangle turned about", DigestOf(a, {{10, 20}, {0, 0}}, uv, color, opaque)},
              {"opaque part", DigestOf(a, rect, uv, color, {})},
              {"a zero's sign", DigestOf(a, {{-0.F, 0}, {10, 20}}, uv, color, opaque)},
          }) {
@@ -581,6 +587,30 @@ TEST_F(Drawing, APictureOfTheSizeBeforeIsNotDrawnOverInPart) {
 
 /// The last holder of a downloaded picture lets it go while the picture before is still: the page goes with it, and
 /// comparing the next picture with that one must not read it.
+/// A list trusts the copies that it took from another only while that one holds what they were taken from.
+TEST_F(Drawing, AListTrustsItsCopiesOnlyWhileTheirListIsAsItWas) {
+    run.Frame();
+    const auto square = [](float left) {
+        return std::array<Corner, 4>{{{{left, 0}, {}, kWhite},
+                                      {{left + 100, 0}, {}, kWhite},
+                                      {{left + 100, 100}, {}, kWhite},
+                                      {{left, 100}, {}, kWhite}}};
+    };
+    Batcher batcher;
+    DrawList first, second;
+    batcher.Begin(first, second);
+    batcher.Add(nullptr, false, square(0));
+    batcher.End();
+    batcher.Begin(second, first);
+    batcher.Repeat(nullptr, false, 0);
+    batcher.End();
+    EXPECT_TRUE(second.LooksLike(first));
+    batcher.Begin(first, second);  // Painted again, otherwise.
+    batcher.Add(nullptr, false, square(200));
+    batcher.End();
+    EXPECT_FALSE(second.LooksLike(first));
+}
+
 TEST_F(Drawing, APageThatGoesIsNotReadAgain) {
     Node& root = Scenes::Current().Survivors();
     AddImage(root, {-300, 0}, {.sprite = Plain(0, 200)});
