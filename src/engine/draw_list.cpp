@@ -32,6 +32,27 @@ bool DrawsAsBefore(const DrawList::Batch& batch, const DrawList::Batch& before) 
            batch.hasTexture == before.hasTexture;
 }
 
+/// Whether the copies from batches of one list to batches of another draw as before. Copies come in runs from one batch
+/// to one batch, so each pair of batches is compared once while its run lasts.
+class CopiedBatches {
+public:
+    CopiedBatches(std::span<const DrawList::Batch> batches, std::span<const DrawList::Batch> before)
+        : _batches(batches), _before(before) {}
+
+    bool DrawAsBefore(std::uint32_t batch, std::uint32_t batchBefore) {
+        if (!_isKnown || batch != _batch || batchBefore != _batchBefore) {
+            _isKnown = true, _batch = batch, _batchBefore = batchBefore;
+            _isSame = DrawsAsBefore(_batches[batch], _before[batchBefore]);
+        }
+        return _isSame;
+    }
+
+private:
+    std::span<const DrawList::Batch> _batches, _before;
+    std::uint32_t _batch = 0, _batchBefore = 0;
+    bool _isKnown = false, _isSame = false;
+};
+
 /// Whether `size` bytes from `a` and from `b` are the same.
 bool AreSameBytes(const void* a, const void* b, size_t size) {
     return std::memcmp(a, b, size) == 0;
@@ -92,16 +113,12 @@ bool DrawList::LooksLike(const DrawList& other) const {
 
 bool DrawList::IsCopied(const DrawList& other) const {
     if (_places.size() != other._places.size()) return false;
-    // Copies come in runs from one batch to one batch, which need be compared once.
-    std::uint32_t pairBatch = 0, pairBatchBefore = 0;
-    bool isPairKnown = false;
+    CopiedBatches copied{Batches(), other.Batches()};
     for (size_t i = 0; i < _places.size(); ++i) {
         const Place& place = _places[i];
-        if (place.copyOf != static_cast<std::int32_t>(i)) return false;
-        const std::uint32_t batchBefore = other._places[i].batch;
-        if (isPairKnown && place.batch == pairBatch && batchBefore == pairBatchBefore) continue;
-        if (!DrawsAsBefore(_batches[place.batch], other._batches[batchBefore])) return false;
-        isPairKnown = true, pairBatch = place.batch, pairBatchBefore = batchBefore;
+        if (place.copyOf != static_cast<std::int32_t>(i) || !copied.DrawAsBefore(place.batch, other._places[i].batch)) {
+            return false;
+        }
     }
     return true;
 }
@@ -142,21 +159,12 @@ void DrawList::Describe(const DrawList* earlier) {
     const bool takesCopies = canTake && IsCopiedFrom(*earlier);
     _polygons.resize(_places.size());
     _covering.clear();
-    // Copies come in runs from one batch to one batch, which need be compared once.
-    std::uint32_t pairBatch = 0, pairBatchBefore = 0;
-    bool isPairSame = false, isPairKnown = false;
+    CopiedBatches copied{Batches(), earlier ? earlier->Batches() : std::span<const Batch>{}};
     for (size_t i = 0; i < _places.size(); ++i) {
         Polygon& polygon = _polygons[i];
         const std::int32_t copyOf = _places[i].copyOf;
-        bool isCopy = false;
-        if (takesCopies && copyOf >= 0 && static_cast<size_t>(copyOf) < earlier->_places.size()) {
-            const std::uint32_t batch = _places[i].batch, batchBefore = earlier->_places[copyOf].batch;
-            if (!isPairKnown || batch != pairBatch || batchBefore != pairBatchBefore) {
-                isPairKnown = true, pairBatch = batch, pairBatchBefore = batchBefore;
-                isPairSame = DrawsAsBefore(_batches[batch], earlier->_batches[batchBefore]);
-            }
-            isCopy = isPairSame;
-        }
+        const bool isCopy = takesCopies && copyOf >= 0 && static_cast<size_t>(copyOf) < earlier->_places.size() &&
+                            copied.DrawAsBefore(_places[i].batch, earlier->_places[copyOf].batch);
         // What was not copied was painted otherwise, and is most often not as before.
         if (isCopy || (!takesCopies && i < taken && IsAsBefore(i, *earlier))) {
             polygon = earlier->_polygons[isCopy ? static_cast<size_t>(copyOf) : i];
