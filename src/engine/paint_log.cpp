@@ -7,6 +7,8 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/digest.hpp"
+
 namespace orvenda {
 namespace {
 
@@ -40,14 +42,6 @@ bool AreSameWords(const void* a, const void* b) {
                           std::make_index_sequence<N>{});
 }
 
-/// Takes a word into a digest, so that each of its bits reaches many of the digest's. Each step can be undone, so two
-/// digests that differ stay apart when the same word is taken in; and the shift after the multiplication leaves no bit
-/// that passes through alone, which a later word could cancel.
-constexpr std::uint64_t Mix(std::uint64_t digest, std::uint64_t word) {
-    digest = (digest ^ std::rotl(word * 0x87C37B91114253D5ULL, 31)) * 0x4CF5AD432745937FULL;
-    return digest ^ (digest >> 29);
-}
-
 }  // namespace
 
 std::uint64_t DigestOf(const Page* page, const Rect& rect, const Rect& uv, Color color, const Rect& opaqueUv) {
@@ -56,14 +50,15 @@ std::uint64_t DigestOf(const Page* page, const Rect& rect, const Rect& uv, Color
         Color color;
     };
     constexpr size_t kWords = sizeof(Numbers) / sizeof(std::uint64_t);
-    static_assert(sizeof(Numbers) == 3 * sizeof(Rect) + sizeof(Color) && sizeof(Numbers) % sizeof(std::uint64_t) == 0);
+    static_assert(sizeof(Numbers) == 3 * sizeof(Rect) + sizeof(Color) && kWords == 8);
     const auto words = std::bit_cast<std::array<std::uint64_t, kWords>>(Numbers{rect, uv, opaqueUv, color});
-    std::uint64_t digest = Mix(0x9E3779B97F4A7C15ULL, reinterpret_cast<std::uintptr_t>(page));
-    for (const std::uint64_t word : words) digest = Mix(digest, word);
-    // Every bit of the digest comes to depend on every other.
-    digest = (digest ^ (digest >> 33)) * 0xFF51AFD7ED558CCDULL;
-    digest = (digest ^ (digest >> 33)) * 0xC4CEB9FE1A85EC53ULL;
-    return digest ^ (digest >> 33);
+    Digest digest{0};
+    digest.Add(reinterpret_cast<std::uintptr_t>(page), words[0]);
+    digest.Add(words[1], words[2]);
+    digest.Add(words[3], words[4]);
+    digest.Add(words[5], words[6]);
+    digest.Add(words[7], 0);
+    return digest.Value();
 }
 
 void PaintLog::Clear() {

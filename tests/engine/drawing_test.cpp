@@ -176,6 +176,35 @@ TEST(PaintLog, TellsQuadsApartByEachOfTheirNumbers) {
     }
 }
 
+/// A polygon's key stands for every byte of its corners, for their order, and for how it is drawn.
+TEST(PolygonKey, TellsPolygonsApartByEachByteAndTheOrderOfTheirCorners) {
+    const std::array<platform::Vertex, 4> quad{{{10, 20, 255, 128, 64, 255, 0, 0},
+                                                {110, 20, 255, 128, 64, 255, 1, 0},
+                                                {110, 70, 255, 128, 64, 255, 1, 1},
+                                                {10, 70, 255, 128, 64, 255, 0, 1}}};
+    const std::uint64_t base = KeyOf(7, false, quad);
+    EXPECT_EQ(KeyOf(7, false, quad), base);
+    for (size_t byte = 0; byte < sizeof quad; ++byte) {
+        auto changed = quad;
+        reinterpret_cast<unsigned char*>(changed.data())[byte] ^= 1;
+        EXPECT_NE(KeyOf(7, false, changed), base) << "byte " << byte;
+    }
+    const std::array<platform::Vertex, 4> turned{quad[2], quad[3], quad[0], quad[1]};
+    const std::array<platform::Vertex, 4> withZeros{quad[0], quad[1], quad[2], {}};
+    EXPECT_NE(KeyOf(7, false, turned), base) << "corners turned about";
+    // Of eight corners, each half is a whole number of the words that the key takes in.
+    std::array<platform::Vertex, 8> eight{};
+    std::ranges::copy(quad, eight.begin());
+    std::ranges::copy(turned, eight.begin() + 4);
+    std::array<platform::Vertex, 8> halvesSwapped{};
+    std::ranges::copy(turned, halvesSwapped.begin());
+    std::ranges::copy(quad, halvesSwapped.begin() + 4);
+    EXPECT_NE(KeyOf(7, false, halvesSwapped), KeyOf(7, false, eight)) << "halves changing places";
+    EXPECT_NE(KeyOf(8, false, quad), base) << "revision";
+    EXPECT_NE(KeyOf(7, true, quad), base) << "blending";
+    EXPECT_NE(KeyOf(7, false, std::span{quad}.first(3)), KeyOf(7, false, withZeros)) << "a corner of zeros";
+}
+
 /// A turn without masks that comes first in a picture, as the bars beside the canvas do when nothing else paints, keeps
 /// its masks within the planes of its own picture, where the next picture looks them up.
 TEST(PaintLog, KeepsEachTurnsMasksWithinItsOwnPicture) {
