@@ -45,19 +45,15 @@ bool AreSameWords(const void* a, const void* b) {
 }  // namespace
 
 std::uint64_t DigestOf(const Page* page, const Rect& rect, const Rect& uv, Color color, const Rect& opaqueUv) {
-    struct Numbers {
-        Rect rect, uv, opaqueUv;
-        Color color;
+    // Number by number: a word read whole from the caller's memory, written there in parts, would wait for the parts.
+    const auto pair = [](float low, float high) {
+        return std::bit_cast<std::uint32_t>(low) | std::uint64_t{std::bit_cast<std::uint32_t>(high)} << 32;
     };
-    constexpr size_t kWords = sizeof(Numbers) / sizeof(std::uint64_t);
-    static_assert(sizeof(Numbers) == 3 * sizeof(Rect) + sizeof(Color) && kWords == 8);
-    const auto words = std::bit_cast<std::array<std::uint64_t, kWords>>(Numbers{rect, uv, opaqueUv, color});
-    Digest digest{0};
-    digest.Add(reinterpret_cast<std::uintptr_t>(page), words[0]);
-    digest.Add(words[1], words[2]);
-    digest.Add(words[3], words[4]);
-    digest.Add(words[5], words[6]);
-    digest.Add(words[7], 0);
+    Digest digest{reinterpret_cast<std::uintptr_t>(page)};
+    digest.Add(pair(rect.min.x, rect.min.y), pair(rect.max.x, rect.max.y));
+    digest.Add(pair(uv.min.x, uv.min.y), pair(uv.max.x, uv.max.y));
+    digest.Add(pair(opaqueUv.min.x, opaqueUv.min.y), pair(opaqueUv.max.x, opaqueUv.max.y));
+    digest.Add(pair(color.r, color.g), pair(color.b, color.a));
     return digest.Value();
 }
 
