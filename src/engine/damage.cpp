@@ -56,7 +56,8 @@ constexpr std::int64_t WasteOf(const PixelRect& a, const PixelRect& b) {
 
 }  // namespace
 
-void Damage::Compare(std::span<const Polygon> before, std::span<const Polygon> after, platform::PixelSize window) {
+void Damage::Compare(std::span<const Polygon> before, std::span<const Polygon> after, platform::PixelSize window,
+                     std::span<const std::int32_t> copies) {
     _window = window;
     _areas.clear();
     _isWhole = false;
@@ -68,6 +69,25 @@ void Damage::Compare(std::span<const Polygon> before, std::span<const Polygon> a
     _mostCovered =
         static_cast<std::int64_t>(kMostShare * static_cast<float>(window.width) * static_cast<float>(window.height));
 
+    if (copies.size() == after.size() && !after.empty()) {
+        KeepCopies(before.size(), copies);
+        AddChanged(before, _isKeptBefore);
+        AddChanged(after, _isKeptAfter);
+    } else {
+        CompareByKeys(before, after);
+    }
+    if (_pending.width > 0) Place(std::exchange(_pending, {}));
+
+    const std::int64_t whole = std::int64_t{window.width} * window.height;
+    _share = whole > 0 ? std::min(1.F, static_cast<float>(_covered) / static_cast<float>(whole)) : 1.F;
+    if (_isWhole || _share > kMostShare) {
+        _isWhole = true;
+        _share = 1;
+        _areas.assign(1, {0, 0, window.width, window.height});
+    }
+}
+
+void Damage::CompareByKeys(std::span<const Polygon> before, std::span<const Polygon> after) {
     // Most changes leave the ends of the picture as they were.
     size_t head = 0;
     while (head < before.size() && head < after.size() && IsSame(before[head], after[head])) ++head;
@@ -81,14 +101,19 @@ void Damage::Compare(std::span<const Polygon> before, std::span<const Polygon> a
     if (!PairInPlace(changedBefore, changedAfter)) Match(changedBefore, changedAfter);
     AddChanged(before.subspan(head), _isKeptBefore);
     AddChanged(after.subspan(head), _isKeptAfter);
-    if (_pending.width > 0) Place(std::exchange(_pending, {}));
+}
 
-    const std::int64_t whole = std::int64_t{window.width} * window.height;
-    _share = whole > 0 ? std::min(1.F, static_cast<float>(_covered) / static_cast<float>(whole)) : 1.F;
-    if (_isWhole || _share > kMostShare) {
-        _isWhole = true;
-        _share = 1;
-        _areas.assign(1, {0, 0, window.width, window.height});
+void Damage::KeepCopies(size_t before, std::span<const std::int32_t> copies) {
+    _isKeptBefore.assign(before, false);
+    _isKeptAfter.assign(copies.size(), false);
+    // Copies come in the order of what they were copied from; one that did not would be drawn again.
+    std::int64_t last = -1;
+    for (size_t i = 0; i < copies.size(); ++i) {
+        const std::int64_t copyOf = copies[i];
+        if (copyOf <= last || copyOf >= static_cast<std::int64_t>(before)) continue;
+        _isKeptAfter[i] = true;
+        _isKeptBefore[static_cast<size_t>(copyOf)] = true;
+        last = copyOf;
     }
 }
 

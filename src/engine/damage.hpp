@@ -18,8 +18,11 @@ namespace orvenda {
 /// changed under it.
 class Damage {
 public:
-    /// Finds what differs from `before` to `after`, in a window of `window`.
-    void Compare(std::span<const Polygon> before, std::span<const Polygon> after, platform::PixelSize window);
+    /// Finds what differs from `before` to `after`, in a window of `window`. Where `copies` holds, for each polygon of
+    /// `after`, the polygon of `before` that it is a copy of, or a negative number, those are what is kept, in place
+    /// of those found by their keys.
+    void Compare(std::span<const Polygon> before, std::span<const Polygon> after, platform::PixelSize window,
+                 std::span<const std::int32_t> copies = {});
 
     /// Empty when nothing differs.
     std::span<const platform::PixelRect> Areas() const { return _areas; }
@@ -29,7 +32,11 @@ public:
     float Share() const { return _share; }
 
 private:
+    /// Keeps the polygons that both draw in the same order, found by their keys.
+    void CompareByKeys(std::span<const Polygon> before, std::span<const Polygon> after);
     bool PairInPlace(std::span<const Polygon> before, std::span<const Polygon> after);
+    /// Keeps the copies that come in the same order as what they were copied from.
+    void KeepCopies(size_t before, std::span<const std::int32_t> copies);
     void Match(std::span<const Polygon> before, std::span<const Polygon> after);
     /// Damages `bounds`, within the window.
     void Add(const platform::PixelRect& bounds);

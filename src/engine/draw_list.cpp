@@ -1,6 +1,7 @@
 #include "engine/draw_list.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <utility>
 
@@ -9,6 +10,14 @@
 
 namespace orvenda {
 namespace {
+
+/// The pictures begun so far, in any list.
+std::atomic<std::uint64_t> pictures{0};
+
+/// What `DrawList::Copies` tells of a polygon painted afresh, and what it holds, before keys are given, for a polygon
+/// found the same as in the earlier list without being copied.
+constexpr std::int32_t kPaintedAfresh = -1;
+constexpr std::int32_t kAsBefore = -2;
 
 /// Pixels added all round a polygon's bounds, for the rasteriser's rounding.
 constexpr int kBoundsMargin = 1;
@@ -72,7 +81,7 @@ void DrawList::Begin(Vec2 screen, const Transform& canvasToScreen, float leastCo
     _screen = screen;
     _toScreen = canvasToScreen;
     _leastCover = leastCover;
-    ++_picture;
+    _picture = ++pictures;
     _copiesFrom = copiesFrom;
     _copiesFromPicture = copiesFrom ? copiesFrom->_picture : 0;
 }
@@ -158,8 +167,10 @@ void DrawList::Describe(const DrawList* earlier) {
     const size_t taken = canTake ? std::min(_places.size(), earlier->_places.size()) : 0;
     const bool takesCopies = canTake && IsCopiedFrom(*earlier);
     _polygons.resize(_places.size());
+    _copies.resize(_places.size());
     _covering.clear();
     CopiedBatches copied{Batches(), earlier ? earlier->Batches() : std::span<const Batch>{}};
+    size_t copyCount = 0;
     for (size_t i = 0; i < _places.size(); ++i) {
         Polygon& polygon = _polygons[i];
         const std::int32_t copyOf = _places[i].copyOf;
@@ -168,22 +179,34 @@ void DrawList::Describe(const DrawList* earlier) {
         // What was not copied was painted otherwise, and is most often not as before.
         if (isCopy || (!takesCopies && i < taken && IsAsBefore(i, *earlier))) {
             polygon = earlier->_polygons[isCopy ? static_cast<size_t>(copyOf) : i];
+            _copies[i] = isCopy ? copyOf : kAsBefore;
+            copyCount += isCopy ? 1 : 0;
             if (polygon.cover.width > 0) _covering.push_back(static_cast<std::uint32_t>(i));
             continue;
         }
         const Place& place = _places[i];
         const Batch& batch = _batches[place.batch];
-        const std::span corners = std::span{batch.vertices}.subspan(place.firstCorner, place.cornerCount);
-        polygon = {KeyOf(batch.revision, batch.additive, corners), BoundsOf(place.pixels, _screen), {}};
+        // Until it is keyed, if it is, a key that no other polygon has, in this picture or any other.
+        polygon = {_picture << 32 | i, BoundsOf(place.pixels, _screen), {}};
+        _copies[i] = kPaintedAfresh;
 
-        if (place.opaque.Size().x <= 0 || place.opaque.Size().y <= 0 || batch.additive || !batch.hasTexture ||
-            !std::ranges::all_of(corners, [](const platform::Vertex& corner) { return corner.a == 255; })) {
-            continue;
-        }
+        if (place.opaque.Size().x <= 0 || place.opaque.Size().y <= 0 || batch.additive || !batch.hasTexture) continue;
+        const std::span corners = std::span{batch.vertices}.subspan(place.firstCorner, place.cornerCount);
+        if (!std::ranges::all_of(corners, [](const platform::Vertex& corner) { return corner.a == 255; })) continue;
         const Rect& opaque = place.opaque;
         polygon.cover =
             CoverOf({_toScreen({opaque.min.x, opaque.max.y}), _toScreen({opaque.max.x, opaque.min.y})}, _screen);
         if (polygon.cover.width > 0) _covering.push_back(static_cast<std::uint32_t>(i));
+    }
+    // Without copies, or with as many as not, those painted afresh are keyed, to be found where they are as before.
+    _isKeyed = !takesCopies || 2 * copyCount >= _places.size();
+    if (!_isKeyed) return;
+    for (size_t i = 0; i < _places.size(); ++i) {
+        if (_copies[i] != kPaintedAfresh) continue;
+        const Place& place = _places[i];
+        const Batch& batch = _batches[place.batch];
+        _polygons[i].key = KeyOf(batch.revision, batch.additive,
+                                 std::span{batch.vertices}.subspan(place.firstCorner, place.cornerCount));
     }
 }
 

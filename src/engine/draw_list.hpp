@@ -63,6 +63,11 @@ public:
     std::span<const Polygon> Polygons(const DrawList* earlier = nullptr);
     /// The polygons that have a cover, in the order in which they are drawn.
     std::span<const std::uint32_t> Covering();
+    /// For a picture painted mostly afresh, as a list that is flung: the polygon of the earlier list that each polygon
+    /// is a copy of, or -1 for one painted afresh. Such a picture is compared by its copies, not its keys: what is
+    /// painted afresh there has most often moved, and keying and matching it all would cost more than the little that
+    /// it could save from being drawn again. Empty when the polygons are keyed.
+    std::span<const std::int32_t> Copies() const { return _isKeyed ? std::span<const std::int32_t>{} : _copies; }
 
 private:
     void Describe(const DrawList* earlier);
@@ -81,11 +86,13 @@ private:
     std::vector<Place> _places;
     std::vector<Polygon> _polygons;
     std::vector<std::uint32_t> _covering;
+    std::vector<std::int32_t> _copies;
     bool _isDescribed = false;
+    bool _isKeyed = true;
     Vec2 _screen;
     Transform _toScreen;
     float _leastCover = 0;
-    /// Counts the pictures that the list has been begun for.
+    /// The picture that the list was last begun for, counted over all lists.
     std::uint64_t _picture = 0;
     const DrawList* _copiesFrom = nullptr;
     std::uint64_t _copiesFromPicture = 0;

@@ -36,7 +36,8 @@ bool Renderer::Render(const Node& stage) {
     const platform::PixelSize screen = _window.Size();
     // The last picture first, so that this one can take from it what is as it was.
     const std::span before = _last->Polygons();
-    _damage.Compare(before, _picture->Polygons(_last), screen);
+    const std::span after = _picture->Polygons(_last);
+    _damage.Compare(before, after, screen, _picture->Copies());
     if (_damage.IsWhole()) {
         DrawWhole();
         _window.Present();

@@ -795,5 +795,34 @@ TEST_F(Drawing, OnlyWhatPaintsAsItDidIsCopiedFromTheLastPicture) {
     }
 }
 
+/// A picture painted mostly afresh, as a list that is flung, is compared by its copies alone. They lie further on than
+/// in the picture that they come from once fewer quads come before them, and what went from under them is drawn again.
+TEST_F(Drawing, APicturePaintedMostlyAfreshKeepsOnlyItsCopies) {
+    Node& root = Scenes::Current().Survivors();
+    root.AddChild("Backdrop", place::Fill()).Add<Image>({.sprite = Plain(10, 90)});
+    Node& crowd = root.AddChild("Crowd", place::Centre({}, {10, 10}));
+    auto count = std::make_shared<int>(12);
+    crowd.Add<Scripted>([count](Painter& painter) {
+        for (int i = 0; i < *count; ++i) {
+            const float left = -400.F + 60.F * static_cast<float>(i);
+            painter.Quad(nullptr, {{left, -150}, {left + 40, 50}}, {}, kWhite);
+        }
+    });
+    root.AddChild("Still", place::Centre({}, {10, 10})).Add<Scripted>([](Painter& painter) {
+        painter.Quad(nullptr, {{-100, -100}, {100, 0}}, {}, {1, 0, 0, 1});
+        painter.Quad(nullptr, {{-50, -50}, {150, 100}}, {}, {0, 0, 1, 1});
+    });
+    run.Wait(1);
+    run.GetEngine().Render();  // Drawn whole, as the first picture that the window holds.
+    for (int frame = 1; frame <= 5; ++frame) {
+        crowd.SetLocalPosition({13.F * static_cast<float>(frame), 0});
+        if (frame == 3) *count = 9;
+        run.Frame();
+        EXPECT_TRUE(run.GetEngine().Render()) << "frame " << frame;
+        EXPECT_LT(run.GetEngine().DrawnShare(), 1) << "frame " << frame;
+        ASSERT_TRUE(KeepsTheWholePicture()) << "frame " << frame;
+    }
+}
+
 }  // namespace
 }  // namespace orvenda
