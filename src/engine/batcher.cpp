@@ -52,18 +52,21 @@ std::uint64_t WordAt(const std::uint8_t* at) {
     return cells;
 }
 
-/// The triangles of a convex polygon of `count` corners from `base` on: a fan from its first corner.
+/// The triangles of a convex polygon of `count` corners from `base` on: a fan from its first corner. Written in place,
+/// number by number: a run of numbers gathered first and then copied would be read back before it was written.
 void AddFan(std::vector<int>& indices, int base, int count) {
+    const size_t at = indices.size();
     if (count == 4) {
-        const std::array quad{base, base + 1, base + 2, base, base + 2, base + 3};
-        indices.insert(indices.end(), quad.begin(), quad.end());
+        indices.resize(at + 6);
+        int* quad = indices.data() + at;
+        quad[0] = base, quad[1] = base + 1, quad[2] = base + 2, quad[3] = base, quad[4] = base + 2, quad[5] = base + 3;
         return;
     }
-    for (int i = 2; i < count; ++i) {
-        indices.push_back(base);
-        indices.push_back(base + i - 1);
-        indices.push_back(base + i);
-    }
+    if (count < 3) return;
+    indices.resize(at + 3 * static_cast<size_t>(count - 2));
+    int* triangle = indices.data() + at;
+    for (int i = 2; i < count; ++i, triangle += 3)
+        triangle[0] = base, triangle[1] = base + i - 1, triangle[2] = base + i;
 }
 
 /// Where a chain of batches of one page and blending ends.
@@ -146,14 +149,14 @@ void Batcher::Add(const Page* page, bool additive, std::span<const Corner> corne
         }
         const Vec2 at = _toScreen(corner.position);
         // The window refuses a whole draw call for one coordinate that rounding pushed out.
-        batch.vertices.push_back(
-            {at.x, at.y, bytes[0], bytes[1], bytes[2], bytes[3], Clamp01(corner.uv.x), Clamp01(corner.uv.y)});
+        batch.vertices.emplace_back(at.x, at.y, bytes[0], bytes[1], bytes[2], bytes[3], Clamp01(corner.uv.x),
+                                    Clamp01(corner.uv.y));
     }
     const auto firstIndex = static_cast<std::uint32_t>(batch.indices.size());
     AddFan(batch.indices, static_cast<int>(first), static_cast<int>(corners.size()));
-    _list->Places().push_back({static_cast<std::uint32_t>(&batch - _list->Batches().data()), firstIndex,
-                               static_cast<std::uint32_t>(batch.indices.size()) - firstIndex, first,
-                               static_cast<std::uint32_t>(corners.size()), pixels, opaque});
+    _list->Places().emplace_back(static_cast<std::uint32_t>(&batch - _list->Batches().data()), firstIndex,
+                                 static_cast<std::uint32_t>(batch.indices.size()) - firstIndex, first,
+                                 static_cast<std::uint32_t>(corners.size()), pixels, opaque);
 }
 
 void Batcher::Repeat(const Page* page, bool additive, std::uint32_t place) {
@@ -192,9 +195,9 @@ void Batcher::AddRun() {
         const DrawList::Place& copied = before[i];
         const auto firstIndex = static_cast<std::uint32_t>(batch.indices.size());
         AddFan(batch.indices, static_cast<int>(corner), static_cast<int>(copied.cornerCount));
-        _list->Places().push_back(
-            {batchIndex, firstIndex, static_cast<std::uint32_t>(batch.indices.size()) - firstIndex, corner,
-             copied.cornerCount, copied.pixels, copied.opaque, static_cast<std::int32_t>(_run.first + i)});
+        _list->Places().emplace_back(
+            batchIndex, firstIndex, static_cast<std::uint32_t>(batch.indices.size()) - firstIndex, corner,
+            copied.cornerCount, copied.pixels, copied.opaque, static_cast<std::int32_t>(_run.first + i));
         corner += copied.cornerCount;
     }
 }

@@ -1,7 +1,6 @@
 #include "engine/paint_log.hpp"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -97,8 +96,8 @@ void Replay::Open() {
         _loggedMasks = masks;
         _masksMatch = kNoPlane;
     }
-    _log->steps.push_back({address, toCanvas, alpha, _loggedFirstPlane, static_cast<std::uint32_t>(masks.size()),
-                           static_cast<std::uint32_t>(_log->calls.size()), 0});
+    _log->steps.emplace_back(address, toCanvas, alpha, _loggedFirstPlane, static_cast<std::uint32_t>(masks.size()),
+                             static_cast<std::uint32_t>(_log->calls.size()), 0U);
 
     if (!_last) return;
     const auto end = static_cast<std::uint32_t>(std::min<size_t>(_last->steps.size(), _nextStep + kLookAhead));

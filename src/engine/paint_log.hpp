@@ -67,8 +67,9 @@ public:
     const PaintLog::Call* Quad(const Page* page, const Rect& rect, const Rect& uv, Color color, const Rect& opaqueUv) {
         if (_isPending) Open();
         // Most calls are quads: they are logged in place, where they are painted.
-        const PaintLog::Call& call = _log->calls.emplace_back(
-            PaintLog::Call{.kind = PaintLog::Call::Kind::Quad, .digest = DigestOf(page, rect, uv, color, opaqueUv)});
+        // Made in place: a call made aside and copied would be read back before it was written.
+        const PaintLog::Call& call = _log->calls.emplace_back(PaintLog::Call::Kind::Quad, false, 0U, 0U,
+                                                              DigestOf(page, rect, uv, color, opaqueUv));
         ++_log->steps.back().callCount;
         return _isAsBefore ? QuadBefore(call) : nullptr;
     }

@@ -81,8 +81,7 @@ void ViewList::Walk(const Node& node, Item state) {
     if (!(std::abs(state.toCanvas.Determinant()) > kLeastArea)) return;
 
     for (Surface* surface : node._surfaces) {
-        state.surface = surface;
-        if (surface->IsRunning()) Append(state);
+        if (surface->IsRunning()) Append(state, surface);
     }
     if (node._mask && node._mask->IsEnabled()) {
         if (state.rect.Size().x <= 0 || state.rect.Size().y <= 0) return;
@@ -91,11 +90,13 @@ void ViewList::Walk(const Node& node, Item state) {
     for (const auto& child : node._children) Walk(*child, state);
 }
 
-void ViewList::Append(const Item& item) {
+void ViewList::Append(const Item& state, Surface* surface) {
     const auto index = static_cast<std::uint32_t>(_items.size());
-    if (_runs.empty() || _runs.back().order != item.order) _runs.push_back({item.order, index, index});
+    if (_runs.empty() || _runs.back().order != state.order) _runs.push_back({state.order, index, index});
     ++_runs.back().end;
-    _items.push_back(item);
+    // Made in place, field by field: the state, just worked out, would be read back before it was written.
+    _items.emplace_back(surface, state.toCanvas, state.rect, state.alpha, state.order, state.firstMask, state.maskCount,
+                        state.takesInput);
 }
 
 void ViewList::AddMask(const Node& node, Item& state) {

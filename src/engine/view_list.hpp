@@ -42,7 +42,8 @@ private:
     };
 
     void Walk(const Node& node, Item state);
-    void Append(const Item& item);
+    /// Appends `surface` in `state`, which is of its node.
+    void Append(const Item& state, Surface* surface);
     void AddMask(const Node& node, Item& state);
     std::span<const HalfPlane> MasksOf(const Item& item) const;
 
