@@ -34,6 +34,8 @@ public:
     void EndRun() {
         if (_run.count > 0) AddRun();
     }
+    /// Counts polygons painted afresh in a turn that began as in the last picture, which may come out as they did.
+    void CountMayBeAsBefore(std::uint32_t polygons) { _list->CountMayBeAsBefore(polygons); }
     /// Ends the picture, after which no page is read for it.
     void End();
     /// `kLeastCover` in square canvas units, in this picture.

@@ -19,8 +19,8 @@ namespace orvenda {
 class Damage {
 public:
     /// Finds what differs from `before` to `after`, in a window of `window`. Where `copies` holds, for each polygon of
-    /// `after`, the polygon of `before` that it is a copy of, or a negative number, those are what is kept, in place
-    /// of those found by their keys.
+    /// `after`, the polygon of `before` that it is a copy of, or a negative number, the copies that come in the order
+    /// of what they were copied from are kept, in place of the polygons found by their keys.
     void Compare(std::span<const Polygon> before, std::span<const Polygon> after, platform::PixelSize window,
                  std::span<const std::int32_t> copies = {});
 

@@ -20,7 +20,8 @@ public:
         _sum += Fold(first ^ _key, second ^ (_key ^ kOther));
         _key += kStep;
     }
-    /// `size` bytes from `data`, a word at a time; a last word that is short is filled with zeros.
+    /// `size` bytes from `data`, two words at a time; a last pair that is short is filled with zeros, so that the
+    /// caller takes the size in where runs of bytes that end in zeros may differ only in it.
     void AddBytes(const void* data, size_t size) {
         const auto* bytes = static_cast<const unsigned char*>(data);
         constexpr size_t kPair = 2 * sizeof(std::uint64_t);

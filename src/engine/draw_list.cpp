@@ -14,10 +14,14 @@ namespace {
 /// The pictures begun so far, in any list.
 std::atomic<std::uint64_t> pictures{0};
 
-/// What `DrawList::Copies` tells of a polygon painted afresh, and what it holds, before keys are given, for a polygon
-/// found the same as in the earlier list without being copied.
+/// What `DrawList::Copies` tells of a polygon painted afresh.
 constexpr std::int32_t kPaintedAfresh = -1;
-constexpr std::int32_t kAsBefore = -2;
+
+/// A key for polygon `i` of picture `picture` that no other polygon has, in any picture, spread over all the bits as a
+/// real key is: keys are looked up by their bits, where keys that differ only in a few would crowd together.
+std::uint64_t UnkeyedKey(std::uint64_t picture, size_t i) {
+    return (picture << 32 | i) * 0x9E3779B97F4A7C15ULL;  // Odd, so that no two numbers give one key.
+}
 
 /// Pixels added all round a polygon's bounds, for the rasteriser's rounding.
 constexpr int kBoundsMargin = 1;
@@ -62,11 +66,6 @@ private:
     bool _isKnown = false, _isSame = false;
 };
 
-/// Whether `size` bytes from `a` and from `b` are the same.
-bool AreSameBytes(const void* a, const void* b, size_t size) {
-    return std::memcmp(a, b, size) == 0;
-}
-
 template <class T>
 bool HaveSameBytes(const std::vector<T>& a, const std::vector<T>& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
@@ -78,6 +77,8 @@ void DrawList::Begin(Vec2 screen, const Transform& canvasToScreen, float leastCo
     _count = 0;
     _places.clear();
     _isDescribed = false;
+    _isKeyed = true;
+    _mayBeAsBefore = 0;
     _screen = screen;
     _toScreen = canvasToScreen;
     _leastCover = leastCover;
@@ -137,57 +138,28 @@ std::span<const Polygon> DrawList::Polygons(const DrawList* earlier) {
     return _polygons;
 }
 
-std::span<const std::uint32_t> DrawList::Covering() {
-    Describe(nullptr);
-    return _covering;
-}
-
-bool DrawList::IsAsBefore(size_t i, const DrawList& earlier) const {
-    const Place &place = _places[i], &before = earlier._places[i];
-    if (place.cornerCount != before.cornerCount) return false;
-    const Batch &batch = _batches[place.batch], &batchBefore = earlier._batches[before.batch];
-    // Bytes, not numbers: the same bytes make the same polygon, whose description may then be taken over. A zero and
-    // a negative zero, the same as numbers, only have it worked out again.
-    const auto* corners = batch.vertices.data() + place.firstCorner;
-    const auto* cornersBefore = batchBefore.vertices.data() + before.firstCorner;
-    constexpr size_t kQuad = 4 * sizeof(platform::Vertex);
-    return AreSameBytes(&place.pixels, &before.pixels, sizeof(Rect)) &&
-           AreSameBytes(&place.opaque, &before.opaque, sizeof(Rect)) && batch.revision == batchBefore.revision &&
-           batch.additive == batchBefore.additive && batch.hasTexture == batchBefore.hasTexture &&
-           (place.cornerCount == 4
-                ? AreSameBytes(corners, cornersBefore, kQuad)
-                : AreSameBytes(corners, cornersBefore, place.cornerCount * sizeof(platform::Vertex)));
-}
-
 void DrawList::Describe(const DrawList* earlier) {
     if (std::exchange(_isDescribed, true)) return;
-    // Most polygons of a picture are as they were in the last, and comparing them costs less than working them out.
-    const bool canTake = earlier && earlier != this && earlier->_isDescribed && earlier->_screen == _screen &&
-                         IsSame(earlier->_toScreen, _toScreen);
-    const size_t taken = canTake ? std::min(_places.size(), earlier->_places.size()) : 0;
-    const bool takesCopies = canTake && IsCopiedFrom(*earlier);
+    // A copied polygon takes its description over from the list that it was copied from, where it is the same.
+    const bool takesCopies = earlier && earlier != this && earlier->_isDescribed && earlier->_screen == _screen &&
+                             IsSame(earlier->_toScreen, _toScreen) && IsCopiedFrom(*earlier);
     _polygons.resize(_places.size());
     _copies.resize(_places.size());
-    _covering.clear();
-    CopiedBatches copied{Batches(), earlier ? earlier->Batches() : std::span<const Batch>{}};
+    CopiedBatches copied{Batches(), takesCopies ? earlier->Batches() : std::span<const Batch>{}};
     size_t copyCount = 0;
     for (size_t i = 0; i < _places.size(); ++i) {
         Polygon& polygon = _polygons[i];
-        const std::int32_t copyOf = _places[i].copyOf;
-        const bool isCopy = takesCopies && copyOf >= 0 && static_cast<size_t>(copyOf) < earlier->_places.size() &&
-                            copied.DrawAsBefore(_places[i].batch, earlier->_places[copyOf].batch);
-        // What was not copied was painted otherwise, and is most often not as before.
-        if (isCopy || (!takesCopies && i < taken && IsAsBefore(i, *earlier))) {
-            polygon = earlier->_polygons[isCopy ? static_cast<size_t>(copyOf) : i];
-            _copies[i] = isCopy ? copyOf : kAsBefore;
-            copyCount += isCopy ? 1 : 0;
-            if (polygon.cover.width > 0) _covering.push_back(static_cast<std::uint32_t>(i));
+        const Place& place = _places[i];
+        if (takesCopies && place.copyOf >= 0 && static_cast<size_t>(place.copyOf) < earlier->_places.size() &&
+            copied.DrawAsBefore(place.batch, earlier->_places[place.copyOf].batch)) {
+            polygon = earlier->_polygons[place.copyOf];
+            _copies[i] = place.copyOf;
+            ++copyCount;
             continue;
         }
-        const Place& place = _places[i];
         const Batch& batch = _batches[place.batch];
-        // Until it is keyed, if it is, a key that no other polygon has, in this picture or any other.
-        polygon = {_picture << 32 | i, BoundsOf(place.pixels, _screen), {}};
+        // Until it is keyed, if it is.
+        polygon = {UnkeyedKey(_picture, i), BoundsOf(place.pixels, _screen), {}};
         _copies[i] = kPaintedAfresh;
 
         if (place.opaque.Size().x <= 0 || place.opaque.Size().y <= 0 || batch.additive || !batch.hasTexture) continue;
@@ -196,10 +168,10 @@ void DrawList::Describe(const DrawList* earlier) {
         const Rect& opaque = place.opaque;
         polygon.cover =
             CoverOf({_toScreen({opaque.min.x, opaque.max.y}), _toScreen({opaque.max.x, opaque.min.y})}, _screen);
-        if (polygon.cover.width > 0) _covering.push_back(static_cast<std::uint32_t>(i));
     }
-    // Without copies, or with as many as not, those painted afresh are keyed, to be found where they are as before.
-    _isKeyed = !takesCopies || 2 * copyCount >= _places.size();
+    // Those painted afresh are keyed, to be found where they are as before, unless most of the picture was painted
+    // afresh in turns that did not begin as before, which moved or came: those are seldom found.
+    _isKeyed = !takesCopies || 2 * (copyCount + _mayBeAsBefore) >= _places.size();
     if (!_isKeyed) return;
     for (size_t i = 0; i < _places.size(); ++i) {
         if (_copies[i] != kPaintedAfresh) continue;

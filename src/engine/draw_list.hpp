@@ -58,15 +58,17 @@ public:
     /// Whether the two would draw the same pixels.
     bool LooksLike(const DrawList& other) const;
     /// The polygons from back to front, with their keys, bounds and covers: worked out once, only for a picture that
-    /// has to be compared, which a still one never is. Where `earlier`, of a window of the same size, has already
-    /// worked out a polygon that is the same in the same place, it is taken from there.
+    /// has to be compared, which a still one never is. Those copied from `earlier`, the list that this one copies from,
+    /// take their description over from there.
     std::span<const Polygon> Polygons(const DrawList* earlier = nullptr);
-    /// The polygons that have a cover, in the order in which they are drawn.
-    std::span<const std::uint32_t> Covering();
-    /// For a picture painted mostly afresh, as a list that is flung: the polygon of the earlier list that each polygon
-    /// is a copy of, or -1 for one painted afresh. Such a picture is compared by its copies, not its keys: what is
-    /// painted afresh there has most often moved, and keying and matching it all would cost more than the little that
-    /// it could save from being drawn again. Empty when the polygons are keyed.
+    /// Counts polygons painted afresh in a turn that began as in the last picture, which may come out as they did.
+    void CountMayBeAsBefore(std::uint32_t polygons) { _mayBeAsBefore += polygons; }
+    /// Once the polygons are described, for a picture painted mostly afresh in turns that did not begin as before, as
+    /// a list that is flung or a screen that comes: the polygon of the earlier list that each polygon is a copy of, or
+    /// -1 for one painted afresh. Such a picture is compared by its copies, not by keys: what it paints afresh has
+    /// moved or come, and is seldom found where it was, so that keying and matching it would cost more than the little
+    /// that it could save from being drawn again. Its polygons painted afresh have keys that no other polygon has.
+    /// Empty when the polygons are keyed.
     std::span<const std::int32_t> Copies() const { return _isKeyed ? std::span<const std::int32_t>{} : _copies; }
 
 private:
@@ -78,17 +80,15 @@ private:
     /// Whether every polygon was copied from the same place in `other`, from a page as it was there: the same polygons
     /// in the same order draw the same pixels, however their calls are gathered.
     bool IsCopied(const DrawList& other) const;
-    /// Whether polygon `i` draws as the earlier list's polygon `i` does.
-    bool IsAsBefore(size_t i, const DrawList& earlier) const;
 
     std::vector<Batch> _batches;
     size_t _count = 0;
     std::vector<Place> _places;
     std::vector<Polygon> _polygons;
-    std::vector<std::uint32_t> _covering;
     std::vector<std::int32_t> _copies;
     bool _isDescribed = false;
     bool _isKeyed = true;
+    std::uint32_t _mayBeAsBefore = 0;
     Vec2 _screen;
     Transform _toScreen;
     float _leastCover = 0;

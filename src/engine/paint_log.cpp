@@ -67,6 +67,7 @@ void Replay::Begin(PaintLog& log, const PaintLog* last) {
     _last = last;
     _nextStep = 0;
     _isAsBefore = false;
+    _isTurnAsBefore = false;
     _isPending = false;
     // A turn without masks before any with them, as the bars beside the canvas may be, has them where this picture's
     // planes start.
@@ -84,6 +85,7 @@ void Replay::Step(const void* graphic, const Transform& toCanvas, float alpha, s
     _pending = {reinterpret_cast<std::uintptr_t>(graphic), toCanvas, alpha, masks};
     _isPending = true;
     _isAsBefore = false;
+    _isTurnAsBefore = false;
 }
 
 void Replay::Open() {
@@ -115,6 +117,7 @@ void Replay::Open() {
             _isAsBefore = AreSame(masks, std::span{_last->planes}.subspan(before.firstPlane, before.planeCount));
             if (_isAsBefore) _masksMatch = before.firstPlane;
         }
+        _isTurnAsBefore = _isAsBefore;
         return;
     }
 }

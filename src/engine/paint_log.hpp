@@ -73,6 +73,9 @@ public:
         ++_log->steps.back().callCount;
         return _isAsBefore ? QuadBefore(call) : nullptr;
     }
+    /// Whether the graphic's turn began as in the last picture, in the same place, alpha and masks, so that what it
+    /// paints afresh may still come out as it did there.
+    bool IsTurnAsBefore() const { return _isTurnAsBefore; }
     /// The polygons of this picture that the last quad made.
     void Made(std::uint32_t first, std::uint32_t count) {
         _log->calls.back().first = first;
@@ -95,6 +98,7 @@ private:
     /// The last picture's calls of this graphic that are yet to come, while its calls so far are the same.
     std::uint32_t _call = 0, _callEnd = 0;
     bool _isAsBefore = false;
+    bool _isTurnAsBefore = false;
     /// The turn that has come, logged at its first call.
     struct Pending {
         std::uintptr_t graphic;

@@ -71,12 +71,16 @@ void Painter::Quad(const Page* page, const Rect& rect, const Rect& uv, Color col
         }
     }
     Polygon(page, corners, opaque);
-    _replay.Made(first, _batcher.PlaceCount() - first);
+    const std::uint32_t made = _batcher.PlaceCount() - first;
+    _replay.Made(first, made);
+    if (_replay.IsTurnAsBefore()) _batcher.CountMayBeAsBefore(made);
 }
 
 void Painter::Polygon(const Page* page, std::span<const Corner> corners) {
     _replay.Other();
+    const std::uint32_t first = _batcher.PlaceCount();
     Polygon(page, corners, kNothing);
+    if (_replay.IsTurnAsBefore()) _batcher.CountMayBeAsBefore(_batcher.PlaceCount() - first);
 }
 
 void Painter::Polygon(const Page* page, std::span<const Corner> corners, Rect opaque) {

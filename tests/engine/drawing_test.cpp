@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 #include "engine/batcher.hpp"
 #include "engine/camera.hpp"
@@ -88,6 +90,35 @@ TEST(Damage, KeepsSmallChangesApartAndWhatStaysInOrderOut) {
                     testing::UnorderedElementsAreArray(areas))
             << change;
         EXPECT_FALSE(damage.IsWhole()) << change;
+    }
+}
+
+/// Given what each polygon is a copy of, the copies that come in the order of what they came from are kept, whatever
+/// their keys, and nothing else.
+TEST(Damage, KeepsTheCopiesThatComeInOrder) {
+    using platform::PixelRect;
+    // Far enough apart that no two areas merge.
+    const auto shape = [](std::uint64_t key, int i) { return Polygon{key, {300 * i, 300 * (i % 2), 10, 10}}; };
+    const std::vector<Polygon> before{shape(1, 0), shape(2, 1), shape(3, 2), shape(4, 3)};
+    struct Case {
+        const char* copies;
+        std::vector<std::int32_t> copyOf;
+        std::vector<PixelRect> areas;
+    };
+    // After: the same shapes in place, though with other keys, so that only the copies tell what is kept.
+    const std::vector<Polygon> after{shape(11, 0), shape(12, 1), shape(13, 2), shape(14, 3)};
+    for (const auto& [copies, copyOf, areas] : std::vector<Case>{
+             {"all in order", {0, 1, 2, 3}, {}},
+             {"one painted afresh", {0, -1, 2, 3}, {{300, 300, 10, 10}}},
+             {"two out of order", {0, 2, 1, 3}, {{300, 300, 10, 10}, {600, 0, 10, 10}}},
+             {"one twice", {0, 1, 1, 3}, {{600, 0, 10, 10}}},
+             {"one of nothing there", {0, 1, 2, 4}, {{900, 300, 10, 10}}},
+         }) {
+        Damage damage;
+        damage.Compare(before, after, {1000, 700}, copyOf);
+        EXPECT_THAT(std::vector(damage.Areas().begin(), damage.Areas().end()),
+                    testing::UnorderedElementsAreArray(areas))
+            << copies;
     }
 }
 
@@ -178,17 +209,26 @@ TEST(PaintLog, TellsQuadsApartByEachOfTheirNumbers) {
 
 /// A polygon's key stands for every byte of its corners, for their order, and for how it is drawn.
 TEST(PolygonKey, TellsPolygonsApartByEachByteAndTheOrderOfTheirCorners) {
-    const std::array<platform::Vertex, 4> quad{{{10, 20, 255, 128, 64, 255, 0, 0},
-                                                {110, 20, 255, 128, 64, 255, 1, 0},
-                                                {110, 70, 255, 128, 64, 255, 1, 1},
-                                                {10, 70, 255, 128, 64, 255, 0, 1}}};
-    const std::uint64_t base = KeyOf(7, false, quad);
-    EXPECT_EQ(KeyOf(7, false, quad), base);
-    for (size_t byte = 0; byte < sizeof quad; ++byte) {
-        auto changed = quad;
-        reinterpret_cast<unsigned char*>(changed.data())[byte] ^= 1;
-        EXPECT_NE(KeyOf(7, false, changed), base) << "byte " << byte;
+    const std::array<platform::Vertex, 5> corners{{{10, 20, 255, 128, 64, 255, 0, 0},
+                                                   {110, 20, 255, 128, 64, 255, 1, 0},
+                                                   {110, 70, 255, 128, 64, 255, 1, 1},
+                                                   {10, 70, 255, 128, 64, 255, 0, 1},
+                                                   {5, 45, 255, 128, 64, 255, 0, 0.5F}}};
+    // A quad's corners are a whole number of the pairs of words that the key takes in; three's and five's are not.
+    for (const size_t count : {3, 4, 5}) {
+        const std::span polygon = std::span{corners}.first(count);
+        const std::uint64_t base = KeyOf(7, false, polygon);
+        EXPECT_EQ(KeyOf(7, false, polygon), base);
+        for (size_t byte = 0; byte < polygon.size_bytes(); ++byte) {
+            auto changed = corners;
+            reinterpret_cast<unsigned char*>(changed.data())[byte] ^= 1;
+            EXPECT_NE(KeyOf(7, false, std::span{changed}.first(count)), base) << count << " corners, byte " << byte;
+        }
+        EXPECT_NE(KeyOf(8, false, polygon), base) << count << " corners: revision";
+        EXPECT_NE(KeyOf(7, true, polygon), base) << count << " corners: blending";
     }
+    const std::span quad = std::span{corners}.first(4);
+    const std::uint64_t base = KeyOf(7, false, quad);
     const std::array<platform::Vertex, 4> turned{quad[2], quad[3], quad[0], quad[1]};
     const std::array<platform::Vertex, 4> withZeros{quad[0], quad[1], quad[2], {}};
     EXPECT_NE(KeyOf(7, false, turned), base) << "corners turned about";
@@ -200,9 +240,7 @@ TEST(PolygonKey, TellsPolygonsApartByEachByteAndTheOrderOfTheirCorners) {
     std::ranges::copy(turned, halvesSwapped.begin());
     std::ranges::copy(quad, halvesSwapped.begin() + 4);
     EXPECT_NE(KeyOf(7, false, halvesSwapped), KeyOf(7, false, eight)) << "halves changing places";
-    EXPECT_NE(KeyOf(8, false, quad), base) << "revision";
-    EXPECT_NE(KeyOf(7, true, quad), base) << "blending";
-    EXPECT_NE(KeyOf(7, false, std::span{quad}.first(3)), KeyOf(7, false, withZeros)) << "a corner of zeros";
+    EXPECT_NE(KeyOf(7, false, quad.first(3)), KeyOf(7, false, withZeros)) << "a corner of zeros";
 }
 
 /// A turn without masks that comes first in a picture, as the bars beside the canvas do when nothing else paints, keeps
@@ -795,8 +833,9 @@ TEST_F(Drawing, OnlyWhatPaintsAsItDidIsCopiedFromTheLastPicture) {
     }
 }
 
-/// A picture painted mostly afresh, as a list that is flung, is compared by its copies alone. They lie further on than
-/// in the picture that they come from once fewer quads come before them, and what went from under them is drawn again.
+/// A picture painted mostly afresh, as a list that is flung, is compared by its copies alone. They lie earlier than in
+/// the picture that they come from once fewer quads come before them, and what went from under them is drawn again; a
+/// picture compared by keys after it finds its copies as well.
 TEST_F(Drawing, APicturePaintedMostlyAfreshKeepsOnlyItsCopies) {
     Node& root = Scenes::Current().Survivors();
     root.AddChild("Backdrop", place::Fill()).Add<Image>({.sprite = Plain(10, 90)});
@@ -814,14 +853,70 @@ TEST_F(Drawing, APicturePaintedMostlyAfreshKeepsOnlyItsCopies) {
     });
     run.Wait(1);
     run.GetEngine().Render();  // Drawn whole, as the first picture that the window holds.
-    for (int frame = 1; frame <= 5; ++frame) {
-        crowd.SetLocalPosition({13.F * static_cast<float>(frame), 0});
+    // The crowd moves, loses three quads, moves on, then stops and has them back, which only keys find as before.
+    for (int frame = 1; frame <= 6; ++frame) {
+        if (frame <= 5) crowd.SetLocalPosition({13.F * static_cast<float>(frame), 0});
         if (frame == 3) *count = 9;
+        if (frame == 6) *count = 12;
         run.Frame();
         EXPECT_TRUE(run.GetEngine().Render()) << "frame " << frame;
         EXPECT_LT(run.GetEngine().DrawnShare(), 1) << "frame " << frame;
-        ASSERT_TRUE(KeepsTheWholePicture()) << "frame " << frame;
+        // Each screenshot is a picture of its own, which the next is compared with.
+        if (frame == 4 || frame == 6) {
+            EXPECT_TRUE(KeepsTheWholePicture()) << "frame " << frame;
+        }
     }
+}
+
+/// What a graphic paints afresh after a change in its turn may come out as before, and is found so, though little else
+/// in the picture is copied.
+TEST_F(Drawing, WhatATurnPaintsAfreshAfterAChangeIsFoundAsBefore) {
+    Node& root = Scenes::Current().Survivors();
+    root.AddChild("Backdrop", place::Fill()).Add<Image>({.sprite = Plain(10, 90)});
+    auto shade = std::make_shared<float>(1.F);
+    root.AddChild("Grid", place::Centre({}, {10, 10})).Add<Scripted>([shade](Painter& painter) {
+        painter.Quad(nullptr, {{-900, -500}, {-860, -460}}, {}, {*shade, 1, 1, 1});
+        for (int row = 0; row < 5; ++row) {
+            for (int column = 0; column < 8; ++column) {
+                const Vec2 at{-800.F + 200.F * static_cast<float>(column), -450.F + 200.F * static_cast<float>(row)};
+                painter.Quad(nullptr, {at, at + Vec2{180, 180}}, {}, kWhite);
+            }
+        }
+    });
+    run.Wait(1);
+    run.GetEngine().Render();
+    for (int frame = 1; frame <= 3; ++frame) {
+        *shade = frame % 2 == 0 ? 1.F : 0.5F;
+        run.Frame();
+        EXPECT_TRUE(run.GetEngine().Render()) << "frame " << frame;
+        EXPECT_LT(run.GetEngine().DrawnShare(), 0.01F) << "frame " << frame;
+    }
+    EXPECT_TRUE(KeepsTheWholePicture());
+}
+
+/// A polygon that is not keyed has a key that no other polygon has, in its own picture or in the one before.
+TEST_F(Drawing, PolygonsThatAreNotKeyedHaveKeysOfTheirOwn) {
+    std::array<DrawList, 3> lists;
+    Batcher batcher;
+    const std::array<Corner, 4> quad{
+        {{{0, 0}, {}, kWhite}, {{100, 0}, {}, kWhite}, {{100, 100}, {}, kWhite}, {{0, 100}, {}, kWhite}}};
+    // An empty picture first, of the same window.
+    batcher.Begin(lists[0], lists[2]);
+    batcher.End();
+    std::ignore = lists[0].Polygons();
+    std::vector<std::uint64_t> keys;
+    for (size_t picture = 1; picture < lists.size(); ++picture) {
+        // The same quads again, painted afresh, and so not copied.
+        batcher.Begin(lists[picture], lists[picture - 1]);
+        batcher.Add(nullptr, false, quad);
+        batcher.Add(nullptr, false, quad);
+        batcher.End();
+        const std::span polygons = lists[picture].Polygons(&lists[picture - 1]);
+        ASSERT_EQ(lists[picture].Copies().size(), polygons.size()) << "not keyed";
+        for (const Polygon& polygon : polygons) keys.push_back(polygon.key);
+    }
+    std::ranges::sort(keys);
+    EXPECT_EQ(std::ranges::adjacent_find(keys), keys.end());
 }
 
 }  // namespace
