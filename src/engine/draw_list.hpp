@@ -61,14 +61,15 @@ public:
     /// has to be compared, which a still one never is. Those copied from `earlier`, the list that this one copies from,
     /// take their description over from there.
     std::span<const Polygon> Polygons(const DrawList* earlier = nullptr);
-    /// Counts polygons painted afresh in a turn that began as in the last picture, which may come out as they did.
+    /// Counts polygons of quads painted afresh in a turn that began as in the last picture, which may come out as they
+    /// did.
     void CountMayBeAsBefore(std::uint32_t polygons) { _mayBeAsBefore += polygons; }
     /// Once the polygons are described, for a picture painted mostly afresh in turns that did not begin as before, as
     /// a list that is flung or a screen that comes: the polygon of the earlier list that each polygon is a copy of, or
     /// -1 for one painted afresh. Such a picture is compared by its copies, not by keys: what it paints afresh has
     /// moved or come, and is seldom found where it was, so that keying and matching it would cost more than the little
-    /// that it could save from being drawn again. Its polygons painted afresh have keys that no other polygon has.
-    /// Empty when the polygons are keyed.
+    /// that it could save from being drawn again. Its polygons painted afresh have keys that no polygon drawing
+    /// otherwise has. Empty when the polygons are keyed.
     std::span<const std::int32_t> Copies() const { return _isKeyed ? std::span<const std::int32_t>{} : _copies; }
 
 private:

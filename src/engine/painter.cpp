@@ -77,10 +77,9 @@ void Painter::Quad(const Page* page, const Rect& rect, const Rect& uv, Color col
 }
 
 void Painter::Polygon(const Page* page, std::span<const Corner> corners) {
+    // Not counted as what may come out as before: polygons are painted by what moves, as particles.
     _replay.Other();
-    const std::uint32_t first = _batcher.PlaceCount();
     Polygon(page, corners, kNothing);
-    if (_replay.IsTurnAsBefore()) _batcher.CountMayBeAsBefore(_batcher.PlaceCount() - first);
 }
 
 void Painter::Polygon(const Page* page, std::span<const Corner> corners, Rect opaque) {

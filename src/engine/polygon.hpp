@@ -11,7 +11,8 @@ namespace orvenda {
 /// those that it covers, which is to say hides for sure (see cover.hpp).
 struct Polygon {
     /// Stands for all that it draws: its page's revision, its blending and its corners. Two polygons with equal keys
-    /// are taken to draw the same pixels. A polygon that is not keyed has a key that no other has (see `DrawList`).
+    /// are taken to draw the same pixels. A polygon that is not keyed has a key that no polygon drawing otherwise has
+    /// (see `DrawList`).
     std::uint64_t key = 0;
     platform::PixelRect bounds;
     platform::PixelRect cover;

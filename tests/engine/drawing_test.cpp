@@ -853,14 +853,17 @@ TEST_F(Drawing, APicturePaintedMostlyAfreshKeepsOnlyItsCopies) {
     });
     run.Wait(1);
     run.GetEngine().Render();  // Drawn whole, as the first picture that the window holds.
-    // The crowd moves, loses three quads, moves on, then stops and has them back, which only keys find as before.
+    // The crowd moves, loses three quads, moves on, then stops and has them back: the picture is then compared by
+    // keys, which find the copies of what was not keyed, and only the three quads are drawn again.
+    float moving = 0;
     for (int frame = 1; frame <= 6; ++frame) {
         if (frame <= 5) crowd.SetLocalPosition({13.F * static_cast<float>(frame), 0});
         if (frame == 3) *count = 9;
         if (frame == 6) *count = 12;
         run.Frame();
         EXPECT_TRUE(run.GetEngine().Render()) << "frame " << frame;
-        EXPECT_LT(run.GetEngine().DrawnShare(), 1) << "frame " << frame;
+        EXPECT_LT(run.GetEngine().DrawnShare(), frame == 6 ? moving / 2 : 1) << "frame " << frame;
+        if (frame == 5) moving = run.GetEngine().DrawnShare();
         // Each screenshot is a picture of its own, which the next is compared with.
         if (frame == 4 || frame == 6) {
             EXPECT_TRUE(KeepsTheWholePicture()) << "frame " << frame;
@@ -892,6 +895,65 @@ TEST_F(Drawing, WhatATurnPaintsAfreshAfterAChangeIsFoundAsBefore) {
         EXPECT_LT(run.GetEngine().DrawnShare(), 0.01F) << "frame " << frame;
     }
     EXPECT_TRUE(KeepsTheWholePicture());
+}
+
+/// A picture is compared by its copies alone where most of it is painted afresh by turns that moved or came, or by
+/// polygons, as particles; by keys where most is copied, or painted afresh by a turn that began as before.
+TEST_F(Drawing, APictureIsKeyedWhereWhatItPaintsAfreshMayComeOutAsBefore) {
+    const int graphic = 0;
+    const Transform still{{1, 0}, {0, 1}, {}};
+    const auto row = [](Painter& painter, Color first) {
+        for (int i = 0; i < 10; ++i) {
+            const Vec2 at{50.F * static_cast<float>(i), 0};
+            painter.Quad(nullptr, {at, at + Vec2{40, 40}}, {}, i == 0 ? first : kWhite);
+        }
+    };
+    struct Case {
+        const char* picture;
+        std::function<void(Painter&, int)> paint;
+        bool isKeyed;
+    };
+    for (const auto& [picture, paint, isKeyed] : std::vector<Case>{
+             {"all copied",
+              [&](Painter&painter, int /*frame*/) {
+                  painter.Begin(&graphic, still, 1, {});
+                  row(painter, kWhite);
+              },
+              true},
+             {"painted afresh where it moved",
+              [&](Painter&painter, int frame) {
+                  painter.Begin(&graphic, {{1, 0}, {0, 1}, {10.F * static_cast<float>(frame), 0}}, 1, {});
+                  row(painter, kWhite);
+              },
+              false},
+             {"painted afresh after its first quad changed",
+              [&](Painter&painter, int frame) {
+                  painter.Begin(&graphic, still, 1, {});
+                  row(painter, frame == 0 ? kWhite : kBlack);
+              },
+              true},
+             {"polygons, where they did not move",
+              [&](Painter&painter, int /*frame*/) {
+                  painter.Begin(&graphic, still, 1, {});
+                  const std::array<Corner, 3> triangle{
+                      {{{0, 0}, {}, kWhite}, {{40, 0}, {}, kWhite}, {{0, 40}, {}, kWhite}}};
+                  for (int i = 0; i < 10; ++i) painter.Polygon(nullptr, triangle);
+              },
+              false},
+         }) {
+        std::array<DrawList, 2> lists;
+        Batcher batcher;
+        Painter painter{batcher};
+        for (int frame = 0; frame < 2; ++frame) {
+            DrawList &list = lists[frame], &last = lists[1 - frame];
+            batcher.Begin(list, last);
+            painter.Follows().Begin(list.Log(), frame > 0 ? &last.Log() : nullptr);
+            paint(painter, frame);
+            batcher.End();
+            std::ignore = list.Polygons(&last);
+        }
+        EXPECT_EQ(lists[1].Copies().empty(), isKeyed) << picture;
+    }
 }
 
 /// A polygon that is not keyed has a key that no other polygon has, in its own picture or in the one before.
