@@ -14,6 +14,7 @@
 
 #include "engine/engine.hpp"
 #include "platform/bitmap.hpp"
+#include "platform/memory.hpp"
 #include "platform/services.hpp"
 #include "platform/window.hpp"
 
@@ -101,9 +102,9 @@ void Keep(Page& page, int width, int height, std::vector<Piece> pieces) {
     auto packing =
         std::make_shared<std::packaged_task<std::vector<std::string>()>>([pieces = std::move(pieces)]() mutable {
             std::vector<std::string> packed;
-            // Each picture's pixels go as soon as they are packed, for the allocator to use again. Handing its free
-            // room back to the system here would have the main thread fault it in again in the frames after.
             for (Piece& piece : pieces) packed.push_back(platform::EncodePng(std::exchange(piece.pixels, {})));
+            // Left to itself, the allocator would keep the room of the pixels for good.
+            platform::ReleaseFreeMemory();
             return packed;
         });
     kept.packing = packing->get_future();
