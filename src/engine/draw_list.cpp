@@ -141,8 +141,8 @@ std::span<const Polygon> DrawList::Polygons(const DrawList* earlier) {
 void DrawList::Describe(const DrawList* earlier) {
     if (std::exchange(_isDescribed, true)) return;
     // A copied polygon takes its description over from the list that it was copied from, where it is the same.
-    const bool takesCopies = earlier && earlier != this && earlier->_isDescribed && earlier->_screen == _screen &&
-                             IsSame(earlier->_toScreen, _toScreen) && IsCopiedFrom(*earlier);
+    const bool takesCopies =
+        earlier && earlier != this && earlier->_isDescribed && IsMadeLike(*earlier) && IsCopiedFrom(*earlier);
     _polygons.resize(_places.size());
     _copies.resize(_places.size());
     CopiedBatches copied{Batches(), takesCopies ? earlier->Batches() : std::span<const Batch>{}};
