@@ -14,7 +14,6 @@
 
 #include "engine/engine.hpp"
 #include "platform/bitmap.hpp"
-#include "platform/memory.hpp"
 #include "platform/services.hpp"
 #include "platform/window.hpp"
 
@@ -103,8 +102,6 @@ void Keep(Page& page, int width, int height, std::vector<Piece> pieces) {
         std::make_shared<std::packaged_task<std::vector<std::string>()>>([pieces = std::move(pieces)]() mutable {
             std::vector<std::string> packed;
             for (Piece& piece : pieces) packed.push_back(platform::EncodePng(std::exchange(piece.pixels, {})));
-            // Left to itself, the allocator would keep the room of the pixels for good.
-            platform::ReleaseFreeMemory();
             return packed;
         });
     kept.packing = packing->get_future();
