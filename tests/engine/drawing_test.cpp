@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/assets.hpp"
 #include "engine/batcher.hpp"
 #include "engine/camera.hpp"
 #include "engine/canvas.hpp"
@@ -512,6 +513,8 @@ TEST_F(Drawing, DrawingInPartLeavesAsItWasOnlyWhatACoverHides) {
              {"opaque in its top half", [&](Node& stage) { cover(stage, {.sprite = topHalf}); }},
              {"a sliced frame", [&](Node& stage) { cover(stage, {.sprite = frame, .sliceScale = 20}); }},
              {"stretched from a shared page", [&](Node& stage) { cover(stage, {.sprite = onSheet}); }},
+             // Round, with the square within it that the art's own index claims, where the mover passes its corners.
+             {"from the art", [&](Node& stage) { cover(stage, {.sprite = Art("kit/chip_gold")}); }},
              {"without its texture", [&](Node& stage) { cover(stage, {.sprite = textureless}); }},
          }) {
         Node& stage = root.AddChild("Stage", place::Fill());
@@ -652,8 +655,6 @@ TEST_F(Drawing, APictureOfTheSizeBeforeIsNotDrawnOverInPart) {
     EXPECT_TRUE(KeepsTheWholePicture());
 }
 
-/// The last holder of a downloaded picture lets it go while the picture before is still: the page goes with it, and
-/// comparing the next picture with that one must not read it.
 /// A list trusts the copies that it took from another only while that one holds what they were taken from.
 TEST_F(Drawing, AListTrustsItsCopiesOnlyWhileTheirListIsAsItWas) {
     run.Frame();
@@ -678,6 +679,8 @@ TEST_F(Drawing, AListTrustsItsCopiesOnlyWhileTheirListIsAsItWas) {
     EXPECT_FALSE(second.LooksLike(first));
 }
 
+/// The last holder of a downloaded picture lets it go while the picture before is still: the page goes with it, and
+/// comparing the next picture with that one must not read it.
 TEST_F(Drawing, APageThatGoesIsNotReadAgain) {
     Node& root = Scenes::Current().Survivors();
     AddImage(root, {-300, 0}, {.sprite = Plain(0, 200)});
