@@ -4,6 +4,8 @@
 #include <bit>
 #include <limits>
 
+#include "engine/cover.hpp"
+
 namespace orvenda {
 namespace {
 
@@ -11,15 +13,6 @@ using platform::PixelRect;
 
 /// Where drawing begins in an area that no cover holds.
 constexpr std::uint32_t kFromTheStart = std::numeric_limits<std::uint32_t>::max();
-
-bool Contains(const PixelRect& outer, const PixelRect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
-}
-
-bool Overlap(const PixelRect& a, const PixelRect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
 
 platform::Blend BlendOf(const DrawList::Batch& batch) {
     return batch.additive ? platform::Blend::Additive : platform::Blend::Normal;

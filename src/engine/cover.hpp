@@ -13,8 +13,9 @@ namespace orvenda {
 ///
 /// The opaque rectangle that becomes a cover comes a long way, and each step rounds inward, so that no pixel is ever
 /// claimed that the polygon does not hide:
-/// 1. The atlas tool finds the largest rectangle of a picture whose squares of its grid, a pixel at the lowest density,
-///    are all opaque, and gives up a square on each side, which filtering mixes with what lies beside it.
+/// 1. The atlas tool finds the largest rectangle of a picture whose squares of its grid (six pixels at the highest
+///    density, two at the lowest) are all opaque, and gives up a square on each side, which filtering mixes with what
+///    lies beside it.
 /// 2. The atlas index holds that rectangle in pixels of the highest density, and the art library turns it into texture
 ///    coordinates of the page.
 /// 3. `Picture::opaque` keeps those. A downloaded picture that is opaque throughout claims the whole of itself; one
@@ -28,8 +29,18 @@ namespace orvenda {
 /// 6. The batcher hands it to the draw list, which keeps it only for a polygon that is drawn at full alpha, covering
 ///    rather than adding light, from a page that has a texture; `CoverOf` then takes the whole pixels whose centres
 ///    lie half a pixel within it.
-/// `Damage` and drawing within an area take no cover of fewer than `kLeastCover` pixels either.
+/// `CoverOf` gives no cover of fewer than `kLeastCover` pixels, so neither `Damage` nor drawing within an area sees
+/// one.
 constexpr std::int64_t kLeastCover = 32 * 32;
+
+constexpr bool Contains(const platform::PixelRect& outer, const platform::PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+constexpr bool Overlap(const platform::PixelRect& a, const platform::PixelRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
 
 /// `value` held within 0 to `size`, where nothing is lost, rounded down or up.
 inline int FloorWithin(float value, float size) {

@@ -20,7 +20,7 @@ constexpr std::int64_t kMergeSlack = 64 * 64;
 constexpr size_t kMostAreas = 24;
 /// A changed polygon is cut into at most about this many pieces around the covers above it.
 constexpr size_t kMostPieces = 32;
-/// Only this many of the largest covers are cut out, and none of fewer than `kLeastCover` pixels.
+/// Only this many of the largest covers are cut out.
 constexpr size_t kMostHiding = 48;
 /// Past this share of the window, drawing it whole costs less than drawing the areas.
 constexpr float kMostShare = 0.6F;
@@ -32,15 +32,6 @@ constexpr std::int64_t AreaOf(const PixelRect& rect) {
 constexpr PixelRect Union(const PixelRect& a, const PixelRect& b) {
     const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
     return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
-}
-
-constexpr bool Contains(const PixelRect& outer, const PixelRect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
-}
-
-constexpr bool Overlap(const PixelRect& a, const PixelRect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 /// Whether the two are the same: as bytes, which costs less than field by field.
@@ -200,7 +191,7 @@ void Damage::AddChanged(std::span<const Polygon> polygons, const std::vector<std
             // The largest first, as each cut adds pieces; small ones would add more than they save.
             if (polygons[i].cover.width <= 0) continue;
             const std::int64_t area = AreaOf(polygons[i].cover);
-            if (area < kLeastCover || (_hiding.size() == kMostHiding && area <= AreaOf(_hiding.back()))) continue;
+            if (_hiding.size() == kMostHiding && area <= AreaOf(_hiding.back())) continue;
             if (_hiding.size() == kMostHiding) _hiding.pop_back();
             _hiding.insert(std::ranges::upper_bound(_hiding, area, std::greater{}, AreaOf), polygons[i].cover);
             MarkCells(polygons[i].cover);

@@ -39,10 +39,10 @@ bool IsSame(const Transform& a, const Transform& b) {
     return a.right == b.right && a.up == b.up && a.origin == b.origin;
 }
 
-/// Whether a polygon of one batch draws as the same of the other: from a page of the same revision, blended alike.
+/// Whether a polygon of one batch draws as the same of the other: from a page of the same revision (which a texture
+/// made or given back changes too), blended alike.
 bool DrawsAsBefore(const DrawList::Batch& batch, const DrawList::Batch& before) {
-    return batch.revision == before.revision && batch.additive == before.additive &&
-           batch.hasTexture == before.hasTexture;
+    return batch.revision == before.revision && batch.additive == before.additive;
 }
 
 /// Whether the copies from batches of one list to batches of another draw as before. Copies come in runs from one batch
