@@ -43,6 +43,9 @@ private:
     Damage _damage;
     AreaDrawer _drawer;
     float _drawnShare = 0;
+    /// How many more frames painted mostly afresh are drawn whole without being compared, after one that changed as a
+    /// whole: a picture that moves as a whole goes on doing so, and comparing it would only find that again.
+    int _wholeGuesses = 0;
 };
 
 }  // namespace orvenda
