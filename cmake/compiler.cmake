@@ -25,6 +25,15 @@ if(ORVENDA_SANITIZE)
   endif()
 endif()
 
+# orvenda_sanitizer_options(<target>)
+#
+# Gives a program that the tests run the address sanitizer's options of cmake/sanitizer_options.cpp, in a build with it.
+function(orvenda_sanitizer_options target)
+  if(ORVENDA_SANITIZE MATCHES "address")
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitizer_options.cpp)
+  endif()
+endfunction()
+
 # With paths relative to the checkout, every clone on a machine shares one cache.
 find_program(CCACHE ccache)
 if(CCACHE)

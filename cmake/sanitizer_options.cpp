@@ -1,4 +1,4 @@
-// Linked into each test program built with the address sanitizer. What ASAN_OPTIONS says still comes after it.
+// Linked into each program built with the address sanitizer that the tests run. What ASAN_OPTIONS says comes after it.
 
 // The leak check's runtime takes the 16 bytes before any block of a library's thread-local storage that starts 16 bytes
 // into a page for a header, which the C library no longer writes there, and reads wherever they point. Whether a block
