@@ -147,6 +147,7 @@ void DrawList::Describe(const DrawList* earlier) {
     _polygons.resize(_places.size());
     _copies.resize(_places.size());
     CopiedBatches copied{Batches(), takesCopies ? earlier->Batches() : std::span<const Batch>{}};
+    size_t copyCount = 0;
     for (size_t i = 0; i < _places.size(); ++i) {
         Polygon& polygon = _polygons[i];
         const Place& place = _places[i];
@@ -154,6 +155,7 @@ void DrawList::Describe(const DrawList* earlier) {
             copied.DrawAsBefore(place.batch, earlier->_places[place.copyOf].batch)) {
             polygon = earlier->_polygons[place.copyOf];
             _copies[i] = place.copyOf;
+            ++copyCount;
             continue;
         }
         const Batch& batch = _batches[place.batch];
@@ -170,7 +172,7 @@ void DrawList::Describe(const DrawList* earlier) {
     }
     // Those painted afresh are keyed, to be found where they are as before, unless most of the picture was painted
     // afresh in turns that did not begin as before, which moved or came: those are seldom found.
-    _isKeyed = !takesCopies || !IsMostlyNew();
+    _isKeyed = !takesCopies || 2 * (copyCount + _mayBeAsBefore) >= _places.size();
     if (!_isKeyed) return;
     for (size_t i = 0; i < _places.size(); ++i) {
         if (_copies[i] != kPaintedAfresh) continue;

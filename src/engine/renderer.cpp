@@ -36,7 +36,10 @@ bool Renderer::Render(const Node& stage) {
         return true;
     }
     _drawnShare = 0;
-    if (_picture->LooksLike(*_last)) return false;
+    if (_picture->LooksLike(*_last)) {
+        _wholeGuesses = 0;
+        return false;
+    }
     if (_wholeGuesses > 0 && _picture->IsMostlyNew()) {
         --_wholeGuesses;
         DrawWhole();

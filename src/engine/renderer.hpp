@@ -13,8 +13,9 @@ namespace orvenda {
 /// Turns the stage into draw calls. The picture is batched anew every frame, so that no change has to be announced;
 /// what is spared is working out again the polygons of what paints as it did, and drawing what has not changed. The
 /// window keeps the last picture, and a frame draws again only the areas where the new one differs, or nothing when
-/// they are the same; the whole, when the window says that it no longer holds the last, or the last was made for
-/// another size of window.
+/// they are the same. It draws the whole when the window says that it no longer holds the last, when the last was made
+/// for another size of window, when most of the window changed, and in the few frames after that which are still
+/// painted mostly afresh.
 class Renderer {
 public:
     explicit Renderer(platform::Window& window) : _window(window) {}
