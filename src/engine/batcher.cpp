@@ -191,7 +191,6 @@ void Batcher::AddRun() {
     const std::uint32_t to = before.back().firstCorner + before.back().cornerCount;
     auto corner = static_cast<std::uint32_t>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), source.begin() + from, source.begin() + to);
-    _list->CountCopied(static_cast<std::uint32_t>(before.size()));
     for (size_t i = 0; i < before.size(); ++i) {
         const DrawList::Place& copied = before[i];
         const auto firstIndex = static_cast<std::uint32_t>(batch.indices.size());

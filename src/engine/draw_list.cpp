@@ -79,7 +79,6 @@ void DrawList::Begin(Vec2 screen, const Transform& canvasToScreen, float leastCo
     _isDescribed = false;
     _isKeyed = true;
     _mayBeAsBefore = 0;
-    _copied = 0;
     _screen = screen;
     _toScreen = canvasToScreen;
     _leastCover = leastCover;

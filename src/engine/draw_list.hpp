@@ -64,10 +64,6 @@ public:
     /// Counts polygons of quads painted afresh in a turn that began as in the last picture, which may come out as they
     /// did.
     void CountMayBeAsBefore(std::uint32_t polygons) { _mayBeAsBefore += polygons; }
-    /// Counts polygons copied from the list that this one copies from.
-    void CountCopied(std::uint32_t polygons) { _copied += polygons; }
-    /// Whether most of the picture was painted afresh in turns that did not begin as before: what moved or came.
-    bool IsMostlyNew() const { return 2 * (size_t{_copied} + _mayBeAsBefore) < _places.size(); }
     /// Once the polygons are described, for a picture painted mostly afresh in turns that did not begin as before, as
     /// a list that is flung or a screen that comes: the polygon of the earlier list that each polygon is a copy of, or
     /// -1 for one painted afresh. Such a picture is compared by its copies, not by keys: what it paints afresh has
@@ -94,7 +90,6 @@ private:
     bool _isDescribed = false;
     bool _isKeyed = true;
     std::uint32_t _mayBeAsBefore = 0;
-    std::uint32_t _copied = 0;
     Vec2 _screen;
     Transform _toScreen;
     float _leastCover = 0;

@@ -7,10 +7,6 @@
 namespace orvenda {
 namespace {
 
-/// After a frame that changed as a whole, every frame this many plus one is still compared, so that drawing in part
-/// comes back soon after what moves has shrunk, though it still moves.
-constexpr int kWholeGuesses = 3;
-
 /// Covers what lies beside the canvas in a window of an extreme shape.
 void PaintBars(Painter& painter) {
     const Vec2 canvas = Camera::CanvasSize() / 2;
@@ -30,29 +26,18 @@ bool Renderer::Render(const Node& stage) {
     // What the last picture drew in a window of another size, as when the window changed after it was batched, lies
     // partly outside its polygons' bounds, which are cut to the size that it was batched for.
     if (!_window.HoldsLastPicture() || _picture->Screen() != _last->Screen()) {
-        _wholeGuesses = 0;
         DrawWhole();
         _window.Present();
         return true;
     }
     _drawnShare = 0;
-    if (_picture->LooksLike(*_last)) {
-        _wholeGuesses = 0;
-        return false;
-    }
-    if (_wholeGuesses > 0 && _picture->IsMostlyNew()) {
-        --_wholeGuesses;
-        DrawWhole();
-        _window.Present();
-        return true;
-    }
+    if (_picture->LooksLike(*_last)) return false;
 
     const platform::PixelSize screen = _window.Size();
     // The last picture first, so that this one can take from it what is as it was.
     const std::span before = _last->Polygons();
     const std::span after = _picture->Polygons(_last);
     _damage.Compare(before, after, screen, _picture->Copies());
-    _wholeGuesses = _damage.IsWhole() ? kWholeGuesses : 0;
     if (_damage.IsWhole()) {
         DrawWhole();
         _window.Present();

@@ -14,8 +14,7 @@ namespace orvenda {
 /// what is spared is working out again the polygons of what paints as it did, and drawing what has not changed. The
 /// window keeps the last picture, and a frame draws again only the areas where the new one differs, or nothing when
 /// they are the same. It draws the whole when the window says that it no longer holds the last, when the last was made
-/// for another size of window, when most of the window changed, and in the few frames after that which are still
-/// painted mostly afresh.
+/// for another size of window, and when most of the window changed.
 class Renderer {
 public:
     explicit Renderer(platform::Window& window) : _window(window) {}
@@ -44,9 +43,6 @@ private:
     Damage _damage;
     AreaDrawer _drawer;
     float _drawnShare = 0;
-    /// How many more frames painted mostly afresh are drawn whole without being compared, after one that changed as a
-    /// whole: a picture that moves as a whole goes on doing so, and comparing it would only find that again.
-    int _wholeGuesses = 0;
 };
 
 }  // namespace orvenda

@@ -537,53 +537,6 @@ TEST_F(Drawing, DrawingInPartLeavesAsItWasOnlyWhatACoverHides) {
     }
 }
 
-/// A picture that moves as a whole is drawn whole for a few frames without being compared, until most of it stops or
-/// what moves has shrunk, when it is drawn in part again.
-TEST_F(Drawing, APictureThatMovedAsAWholeIsDrawnInPartAgainOnceItStopsOrShrinks) {
-    Node& root = Scenes::Current().Survivors();
-    std::vector<Node*> tiles;
-    for (int x = -900; x <= 900; x += 150) {
-        for (int y = -450; y <= 450; y += 150) {
-            tiles.push_back(
-                &AddImage(root, {x, y}, {.sprite = Plain(static_cast<std::uint8_t>(x / 8 + 120), 90)}).GetNode());
-        }
-    }
-    run.Wait(1);  // Pages filled meanwhile have the window drawn whole.
-    const auto move = [&](Vec2 by, size_t count) {
-        for (size_t i = 0; i < count; ++i) tiles[i]->SetLocalPosition(tiles[i]->LocalPosition() + by);
-    };
-    const auto frame = [&]() {
-        run.Frame();
-        EXPECT_TRUE(run.GetEngine().Render());
-        return run.GetEngine().DrawnShare();
-    };
-    const auto flow = [&]() {
-        for (int i = 0; i < 6; ++i) {
-            move({7, 3}, tiles.size());
-            EXPECT_EQ(frame(), 1) << "moving as a whole, frame " << i;
-        }
-    };
-    flow();
-    // All but one stop.
-    move({7, 3}, 1);
-    EXPECT_LT(frame(), 0.2F) << "the first frame after most of it stopped";
-    EXPECT_TRUE(KeepsTheWholePicture());
-
-    flow();
-    // All go on moving, small, in a corner.
-    for (Node* tile : tiles) {
-        tile->SetLocalPosition({-850, -420});
-        tile->sizeDelta = {20, 20};
-    }
-    EXPECT_EQ(frame(), 1) << "where they gathered";
-    int framesTillInPart = 0;
-    do {
-        move({1, 0}, tiles.size());
-    } while (frame() > 0.2F && ++framesTillInPart < 10);
-    EXPECT_LE(framesTillInPart, 3) << "frames drawn whole after what moves shrank";
-    EXPECT_TRUE(KeepsTheWholePicture());
-}
-
 /// What changes wholly under an opaque cover is not drawn again, and what changes partly under one only beside it.
 TEST_F(Drawing, DrawingInPartLeavesOutWhatACoverHides) {
     Node& root = Scenes::Current().Survivors();
