@@ -28,9 +28,10 @@ constexpr size_t kPixelBytes = 4;
 /// Never goes back, not even between runs, so that a revision is never handed out twice.
 std::atomic<std::uint64_t> lastRevision{0};
 
-/// Pixels put on a page at (x, y).
+/// Pixels put on a page at (x, y), or within a clear frame there.
 struct Piece {
     int x = 0, y = 0;
+    bool isFramed = false;
     platform::Bitmap pixels;
 };
 
@@ -38,7 +39,7 @@ struct Piece {
 /// window has lost its textures.
 struct Kept {
     int width = 0, height = 0;
-    std::vector<std::pair<int, int>> places;  ///< Of each piece.
+    std::vector<Piece> places;  ///< Of each piece, without its pixels.
     std::future<std::vector<std::string>> packing;
     std::vector<std::string> packed;
 };
@@ -97,7 +98,7 @@ void Keep(Page& page, int width, int height, std::vector<Piece> pieces) {
     });
     Kept& kept = KeptPages()[&page];
     kept = {.width = width, .height = height};
-    for (const Piece& piece : pieces) kept.places.emplace_back(piece.x, piece.y);
+    for (const Piece& piece : pieces) kept.places.push_back({piece.x, piece.y, piece.isFramed, {}});
     auto packing =
         std::make_shared<std::packaged_task<std::vector<std::string>()>>([pieces = std::move(pieces)]() mutable {
             std::vector<std::string> packed;
@@ -171,9 +172,12 @@ void Page::Upload(const platform::Bitmap& pixels) {
     Revise();
 }
 
-void Page::UploadKept(const platform::Bitmap& pixels) {
+void Page::UploadKept(platform::Bitmap pixels) {
     Upload(pixels);
-    Keep(*this, pixels.width, pixels.height, {{0, 0, pixels}});
+    const int width = pixels.width, height = pixels.height;
+    std::vector<Piece> pieces;
+    pieces.push_back({.pixels = std::move(pixels)});
+    Keep(*this, width, height, std::move(pieces));
 }
 
 void Page::Patch(int x, int y, const platform::Bitmap& patch) {
@@ -197,21 +201,23 @@ void Page::ReloadKept() {
         if (kept.packing.valid()) kept.packed = kept.packing.get();
         page->Upload({kept.width, kept.height});
         for (size_t i = 0; i < kept.packed.size() && i < kept.places.size(); ++i) {
+            const Piece& place = kept.places[i];
             const auto pixels = platform::DecodePicture(kept.packed[i], std::max(kept.width, kept.height));
-            if (pixels) page->Patch(kept.places[i].first, kept.places[i].second, *pixels);
+            if (pixels) page->Patch(place.x, place.y, place.isFramed ? Framed(*pixels) : *pixels);
         }
     }
 }
 
-Sprite MakeSprite(const platform::Bitmap& pixels) {
-    const auto page = std::make_shared<Page>();
-    page->UploadKept(pixels);
+Sprite MakeSprite(platform::Bitmap pixels) {
     const Rect whole{{0, 0}, {1, 1}};
-    return std::make_shared<const Picture>(Picture{
-        .page = page, .uv = whole, .size = {pixels.width, pixels.height}, .opaque = IsOpaque(pixels) ? whole : Rect{}});
+    const Vec2 size{pixels.width, pixels.height};
+    const Rect opaque = IsOpaque(pixels) ? whole : Rect{};
+    const auto page = std::make_shared<Page>();
+    page->UploadKept(std::move(pixels));
+    return std::make_shared<const Picture>(Picture{.page = page, .uv = whole, .size = size, .opaque = opaque});
 }
 
-std::vector<Sprite> MakeSprites(std::span<const platform::Bitmap> pictures) {
+std::vector<Sprite> MakeSprites(std::vector<platform::Bitmap> pictures) {
     const Sheet sheet = LayOut(pictures);
     const auto page = std::make_shared<Page>();
     if (!sheet.places.empty()) page->Upload({sheet.width, sheet.height});
@@ -219,8 +225,8 @@ std::vector<Sprite> MakeSprites(std::span<const platform::Bitmap> pictures) {
     std::vector<Sprite> sprites(pictures.size());
     std::vector<Piece> pieces;
     for (const auto& [index, x, y] : sheet.places) {
-        const platform::Bitmap& picture = pictures[index];
-        page->Patch(x, y, pieces.emplace_back(Piece{x, y, Framed(picture)}).pixels);
+        platform::Bitmap& picture = pictures[index];
+        page->Patch(x, y, Framed(picture));
         const Vec2 corner{x + kFrame, y + kFrame}, size{picture.width, picture.height};
         const Vec2 pixel{1.0 / sheet.width, 1.0 / sheet.height};
         const Rect uv{corner * pixel, (corner + size) * pixel};
@@ -229,10 +235,11 @@ std::vector<Sprite> MakeSprites(std::span<const platform::Bitmap> pictures) {
         const bool isOpaque = picture.width > 2 && picture.height > 2 && IsOpaque(picture);
         sprites[index] = std::make_shared<const Picture>(
             Picture{.page = page, .uv = uv, .size = size, .opaque = isOpaque ? opaque : Rect{}});
+        pieces.push_back({x, y, true, std::move(picture)});
     }
     if (!pieces.empty()) Keep(*page, sheet.width, sheet.height, std::move(pieces));
     for (size_t i = 0; i < pictures.size(); ++i) {
-        if (!sprites[i]) sprites[i] = MakeSprite(pictures[i]);
+        if (!sprites[i]) sprites[i] = MakeSprite(std::move(pictures[i]));
     }
     return sprites;
 }

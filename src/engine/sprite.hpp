@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "engine/geometry.hpp"
@@ -22,8 +21,8 @@ public:
 
     /// Replaces all pixels, at any size.
     void Upload(const platform::Bitmap& pixels);
-    /// The same, and keeps a packed copy of them, from which `ReloadKept` puts them back.
-    void UploadKept(const platform::Bitmap& pixels);
+    /// The same, and keeps them, packed, from which `ReloadKept` puts them back.
+    void UploadKept(platform::Bitmap pixels);
     /// Replaces the pixels under `patch`, whose top left corner goes to (x, y).
     void Patch(int x, int y, const platform::Bitmap& patch);
     /// Gives the texture back; the page draws nothing until its next upload.
@@ -58,9 +57,10 @@ struct Picture {
 /// What images show; null is no picture.
 using Sprite = std::shared_ptr<const Picture>;
 
-/// A sprite on a page of its own, for a downloaded picture. Main thread only.
-Sprite MakeSprite(const platform::Bitmap& pixels);
+/// A sprite on a page of its own, for a downloaded picture. Main thread only. The page keeps the pixels given, so
+/// that a picture that is not needed after is best moved in.
+Sprite MakeSprite(platform::Bitmap pixels);
 /// The same for pictures that are shown together: the small ones share a page, and so their draw calls.
-std::vector<Sprite> MakeSprites(std::span<const platform::Bitmap> pictures);
+std::vector<Sprite> MakeSprites(std::vector<platform::Bitmap> pictures);
 
 }  // namespace orvenda

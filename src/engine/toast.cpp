@@ -1,6 +1,7 @@
 #include "engine/toast.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/canvas.hpp"
 #include "engine/engine.hpp"
@@ -36,7 +37,7 @@ Sprite RoundedBox() {
             disc.pixels.insert(disc.pixels.end(), {255, 255, 255, static_cast<std::uint8_t>(255 * cover)});
         }
     }
-    Picture box = *MakeSprite(disc);
+    Picture box = *MakeSprite(std::move(disc));
     box.size = Vec2{2, 2} * (kCornerRadius + 1);
     box.slice = {kCornerRadius, kCornerRadius, kCornerRadius, kCornerRadius};
     return std::make_shared<const Picture>(std::move(box));

@@ -1,6 +1,7 @@
 #include "net/avatars.hpp"
 
 #include <stdexcept>
+#include <utility>
 
 #include "net/front_end_manager.hpp"
 #include "net/reporting_service.hpp"
@@ -12,9 +13,9 @@ constexpr std::string_view kAnimatedSuffix = "gif";
 
 Routine downloadAvatar(Handle<const Tracked> owner, std::string url, int gender,
                        std::function<void(const Sprite&)> requestHandler) {
-    const PictureReply reply = co_await FetchAvatar(url);
+    PictureReply reply = co_await FetchAvatar(url);
     if (!reply.error.empty()) ReportingService::Send(std::runtime_error{reply.error});
-    if (owner) requestHandler(AvatarSprite(reply, gender));
+    if (owner) requestHandler(AvatarSprite(std::move(reply), gender));
 }
 
 }  // namespace
@@ -26,8 +27,8 @@ Future<PictureReply> FetchAvatar(const std::string& url) {
     return none;
 }
 
-Sprite AvatarSprite(const PictureReply& reply, int gender) {
-    return reply.picture ? MakeSprite(*reply.picture) : Settings::GetDefaultAvatar(gender);
+Sprite AvatarSprite(PictureReply reply, int gender) {
+    return reply.picture ? MakeSprite(std::move(*reply.picture)) : Settings::GetDefaultAvatar(gender);
 }
 
 void FrontEndManager::DownloadAvatar(const Tracked& owner, const std::string& url, int gender,

@@ -11,6 +11,6 @@ namespace orvenda {
 Future<PictureReply> FetchAvatar(const std::string& url);
 
 /// The picture that came, or the default avatar of `gender`.
-Sprite AvatarSprite(const PictureReply& reply, int gender);
+Sprite AvatarSprite(PictureReply reply, int gender);
 
 }  // namespace orvenda

@@ -471,7 +471,7 @@ TEST_F(Drawing, DrawingInPartLeavesAsItWasOnlyWhatACoverHides) {
     const Sprite frame =
         claiming(MakeSprite(picture(8, 8, [](int x, int y) { return x < 3 || x > 4 || y < 3 || y > 4; })),
                  {{0, 0}, {1, 2.F / 8}}, {3, 3, 3, 3});
-    const Sprite onSheet = MakeSprites(std::array{picture(4, 4, [](int, int) { return true; })})[0];
+    const Sprite onSheet = MakeSprites({picture(4, 4, [](int, int) { return true; })})[0];
     const Sprite textureless = std::make_shared<const Picture>(
         Picture{.page = std::make_shared<Page>(), .size = {1, 1}, .opaque = {{0, 0}, {1, 1}}});
 
@@ -550,7 +550,7 @@ TEST_F(Drawing, DrawingInPartLeavesOutWhatACoverHides) {
     const Sprite green = Plain(0, 200);
     const std::vector<Case> cases{{"plain colour", nullptr},
                                   {"a picture", Plain(200, 30)},
-                                  {"a picture on a shared page", MakeSprites({&opaque, 1})[0]}};
+                                  {"a picture on a shared page", MakeSprites({opaque})[0]}};
     run.Wait(1);  // Pages filled meanwhile have the window drawn whole.
     for (const auto& [kind, sprite] : cases) {
         Node& stage = root.AddChild("Stage", place::Fill());

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <string_view>
 #include <tuple>
 
@@ -70,7 +69,7 @@ TEST(DeviceReset, PutsEveryPageBackOnATextureWithItsPixelsAndHasThePictureDrawnW
     };
     show({-600, 0}, Art("kit/chip_red"));
     show({-400, 0}, MakeSprite(Plain(3, 250)));
-    const std::vector<Sprite> sheet = MakeSprites(std::array{Plain(5, 90), Plain(4, 140)});
+    const std::vector<Sprite> sheet = MakeSprites({Plain(5, 90), Plain(4, 140)});
     show({-200, 0}, sheet[0]);
     show({0, 0}, sheet[1]);
     root.AddChild("Label", place::Centre({300, 0}, {600, 100})).Add<Text>(TextStyle{.outline = 2}, "Quick fox");

@@ -179,9 +179,9 @@ Routine FrontEndManager::StartConnectIE(rest::Request request, AuthorizationType
     rest::Deliver(onVIPData, login->isVIP, login->vipEndDate, std::string{});
     rest::Deliver(onUserInfo, login->stats, false, reply.json["notificationPrize"]);
 
-    const PictureReply avatar = co_await FetchAvatar(login->avatar);
+    PictureReply avatar = co_await FetchAvatar(login->avatar);
     if (!avatar.error.empty()) post_errorLog("Avatar download error::" + avatar.error);
-    rest::Deliver(onUserInfo2, login->username, _playerId, AvatarSprite(avatar, login->gender));
+    rest::Deliver(onUserInfo2, login->username, _playerId, AvatarSprite(std::move(avatar), login->gender));
 
     StartRoutine(post_getLevelUp());
     post_getAllGifts();

@@ -111,7 +111,7 @@ void GiftPanel::LayTiles(Pictures pictures) {
 
     Node& strip = *_refs.scrollContainer;
     float width = 0;
-    for (const Sprite& sprite : MakeSprites(bitmaps)) {
+    for (const Sprite& sprite : MakeSprites(std::move(bitmaps))) {
         GiftItem& item = Instantiate(_refs.tile, strip);
         item.Initialize(gifts[_items.size()], sprite, [this](int id, bool isVip) { OnGiftButtonClick(id, isVip); });
         item.GetNode().anchoredPosition = {width, 0};
