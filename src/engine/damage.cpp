@@ -34,6 +34,13 @@ constexpr PixelRect Union(const PixelRect& a, const PixelRect& b) {
     return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
 }
 
+/// What the two share; empty when they share nothing.
+constexpr PixelRect CommonPart(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+    return right > left && bottom > top ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
+}
+
 /// Whether the two are the same: as bytes, which costs less than field by field.
 inline bool IsSame(const Polygon& a, const Polygon& b) {
     static_assert(std::has_unique_object_representations_v<Polygon>);
@@ -181,6 +188,10 @@ void Damage::Match(std::span<const Polygon> before, std::span<const Polygon> aft
 }
 
 void Damage::AddChanged(std::span<const Polygon> polygons, const std::vector<std::uint8_t>& isKept) {
+    if (_isWhole || IsSurelyWhole(polygons, isKept)) {
+        _isWhole = true;
+        return;
+    }
     // From the top down, so that the covers above a polygon are known when it is reached.
     _hiding.clear();
     _nearHidingBox = {};
@@ -201,6 +212,24 @@ void Damage::AddChanged(std::span<const Polygon> polygons, const std::vector<std
             AddUncovered(polygons[i].bounds);
         }
     }
+}
+
+// The changed polygon that reaches furthest into the window leaves at least its pixels in the window less what the
+// kept covers above it share with it: all that a cover hides of it, and maybe more.
+bool Damage::IsSurelyWhole(std::span<const Polygon> polygons, const std::vector<std::uint8_t>& isKept) const {
+    const PixelRect window{0, 0, _window.width, _window.height};
+    size_t largest = 0;
+    std::int64_t uncovered = 0;
+    for (size_t i = 0; i < polygons.size() && i < isKept.size(); ++i) {
+        const std::int64_t area = isKept[i] ? 0 : AreaOf(CommonPart(polygons[i].bounds, window));
+        if (area > uncovered) largest = i, uncovered = area;
+    }
+    if (uncovered <= _mostCovered) return false;
+    const PixelRect bounds = CommonPart(polygons[largest].bounds, window);
+    for (size_t i = largest + 1; i < polygons.size() && uncovered > _mostCovered; ++i) {
+        if (i >= isKept.size() || isKept[i]) uncovered -= AreaOf(CommonPart(polygons[i].cover, bounds));
+    }
+    return uncovered > _mostCovered;
 }
 
 // A cell is marked once a cover reaches it, and stays marked when the cover gives way to a larger one: a polygon that
@@ -269,11 +298,8 @@ void Damage::AddUncovered(const PixelRect& bounds) {
 }
 
 void Damage::Add(const PixelRect& bounds) {
-    const int left = std::max(bounds.x, 0), top = std::max(bounds.y, 0);
-    const int right = std::min(bounds.x + bounds.width, _window.width);
-    const int bottom = std::min(bounds.y + bounds.height, _window.height);
-    if (right <= left || bottom <= top) return;
-    const PixelRect area{left, top, right - left, bottom - top};
+    const PixelRect area = CommonPart(bounds, {0, 0, _window.width, _window.height});
+    if (area.width <= 0) return;
     if (Contains(_pending, area)) return;  // As the glyphs of a text that moved, old and new, often are.
     // What changes together most often comes together, as the glyphs of a text do: it is gathered before it is placed
     // among the areas, which costs more.

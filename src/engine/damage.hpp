@@ -44,6 +44,9 @@ private:
     void Place(platform::PixelRect area);
     /// Damages the bounds of the polygons that are not kept, less what the kept ones above them hide.
     void AddChanged(std::span<const Polygon> polygons, const std::vector<std::uint8_t>& isKept);
+    /// Whether one changed polygon alone damages more than is drawn in part, as a backdrop that moves or fades does,
+    /// whatever the kept ones above it hide. The rest of the comparison, which could only add to it, is then spared.
+    bool IsSurelyWhole(std::span<const Polygon> polygons, const std::vector<std::uint8_t>& isKept) const;
     /// Damages `bounds` less what `_hiding` covers.
     void AddUncovered(const platform::PixelRect& bounds);
     /// Marks the cells of `_nearHiding` that `rect` reaches; tells whether any that it reaches is marked.

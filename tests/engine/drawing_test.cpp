@@ -182,6 +182,42 @@ TEST(Damage, LeavesOutWhatAKeptOpaqueShapeAboveHides) {
     }
 }
 
+/// A change that reaches most of the window is drawn whole, however little of it is found first; what the kept
+/// polygons above hide of it counts against it.
+TEST(Damage, IsWholeWhereAChangeLeftUncoveredReachesMostOfTheWindow) {
+    using platform::PixelRect;
+    const auto backdrop = [](std::uint64_t key) { return Polygon{key, {-50, -50, 1100, 800}, {}}; };
+    const auto panel = [](PixelRect cover) { return Polygon{7, cover, cover}; };
+    const Polygon hidesMost = panel({100, 100, 800, 500}), hidesLittle = panel({300, 200, 400, 300});
+    const Polygon small{9, {980, 0, 10, 10}, {}};
+    struct Case {
+        const char* change;
+        std::vector<Polygon> before, after;
+        std::vector<PixelRect> areas;  ///< None when whole.
+    };
+    for (const auto& [change, before, after, areas] : std::vector<Case>{
+             {"a backdrop that fades", {backdrop(1), small}, {backdrop(2), small}, {}},
+             {"a backdrop that comes", {small}, {backdrop(2), small}, {}},
+             {"a backdrop that fades under a panel that hides most of it",
+              {backdrop(1), hidesMost},
+              {backdrop(2), hidesMost},
+              {{0, 0, 1000, 100}, {0, 600, 1000, 100}, {0, 100, 100, 500}, {900, 100, 100, 500}}},
+             {"a backdrop that fades under a panel that hides little of it",
+              {backdrop(1), hidesLittle},
+              {backdrop(2), hidesLittle},
+              {}},
+         }) {
+        Damage damage;
+        damage.Compare(before, after, {1000, 700});
+        EXPECT_EQ(damage.IsWhole(), areas.empty()) << change;
+        if (!areas.empty()) {
+            EXPECT_THAT(std::vector(damage.Areas().begin(), damage.Areas().end()),
+                        testing::UnorderedElementsAreArray(areas))
+                << change;
+        }
+    }
+}
+
 /// A quad's digest stands for every number of its call and its page, bit for bit.
 TEST(PaintLog, TellsQuadsApartByEachOfTheirNumbers) {
     // Only their addresses are taken.
