@@ -218,13 +218,16 @@ void Damage::AddChanged(std::span<const Polygon> polygons, const std::vector<std
 // kept covers above it share with it: all that a cover hides of it, and maybe more.
 bool Damage::IsSurelyWhole(std::span<const Polygon> polygons, const std::vector<std::uint8_t>& isKept) const {
     const PixelRect window{0, 0, _window.width, _window.height};
-    size_t largest = 0;
-    std::int64_t uncovered = 0;
+    size_t largest = polygons.size();
+    std::int64_t uncovered = _mostCovered;
+    const std::int64_t height = _window.height;
     for (size_t i = 0; i < polygons.size() && i < isKept.size(); ++i) {
-        const std::int64_t area = isKept[i] ? 0 : AreaOf(CommonPart(polygons[i].bounds, window));
+        // Few are that wide, and it costs least to tell.
+        if (polygons[i].bounds.width * height <= uncovered || isKept[i]) continue;
+        const std::int64_t area = AreaOf(CommonPart(polygons[i].bounds, window));
         if (area > uncovered) largest = i, uncovered = area;
     }
-    if (uncovered <= _mostCovered) return false;
+    if (largest == polygons.size()) return false;
     const PixelRect bounds = CommonPart(polygons[largest].bounds, window);
     for (size_t i = largest + 1; i < polygons.size() && uncovered > _mostCovered; ++i) {
         if (i >= isKept.size() || isKept[i]) uncovered -= AreaOf(CommonPart(polygons[i].cover, bounds));
