@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -55,7 +56,8 @@ constexpr std::int64_t WasteOf(const PixelRect& a, const PixelRect& b) {
 }  // namespace
 
 void Damage::Compare(std::span<const Polygon> before, std::span<const Polygon> after, platform::PixelSize window,
-                     std::span<const std::int32_t> copies) {
+                     std::span<const std::int32_t> copies, std::span<const std::uint32_t> wideBefore,
+                     std::span<const std::uint32_t> wideAfter) {
     _window = window;
     _areas.clear();
     _isWhole = false;
@@ -64,15 +66,14 @@ void Damage::Compare(std::span<const Polygon> before, std::span<const Polygon> a
     _pending = {};
     _cellColumns = std::max(0, window.width >> kCellShift) + 1;
     _cellRows = std::max(0, window.height >> kCellShift) + 1;
-    _mostCovered =
-        static_cast<std::int64_t>(kMostShare * static_cast<float>(window.width) * static_cast<float>(window.height));
+    _mostCovered = MostCoveredIn(window);
 
     if (copies.size() == after.size() && !after.empty()) {
         KeepCopies(before.size(), copies);
-        AddChanged(before, _isKeptBefore);
-        AddChanged(after, _isKeptAfter);
+        AddChanged(before, _isKeptBefore, wideBefore, 0);
+        AddChanged(after, _isKeptAfter, wideAfter, 0);
     } else {
-        CompareByKeys(before, after);
+        CompareByKeys(before, after, wideBefore, wideAfter);
     }
     if (_pending.width > 0) Place(std::exchange(_pending, {}));
 
@@ -85,7 +86,19 @@ void Damage::Compare(std::span<const Polygon> before, std::span<const Polygon> a
     }
 }
 
-void Damage::CompareByKeys(std::span<const Polygon> before, std::span<const Polygon> after) {
+std::int64_t Damage::MostCoveredIn(platform::PixelSize window) {
+    return static_cast<std::int64_t>(kMostShare * static_cast<float>(window.width) * static_cast<float>(window.height));
+}
+
+// Within the window, no wider than this, it is no more than the window's height high.
+int Damage::WideFrom(platform::PixelSize window) {
+    if (window.height <= 0) return std::numeric_limits<int>::max();
+    return static_cast<int>(
+        std::min<std::int64_t>(MostCoveredIn(window) / window.height + 1, std::numeric_limits<int>::max()));
+}
+
+void Damage::CompareByKeys(std::span<const Polygon> before, std::span<const Polygon> after,
+                           std::span<const std::uint32_t> wideBefore, std::span<const std::uint32_t> wideAfter) {
     // Most changes leave the ends of the picture as they were.
     size_t head = 0;
     while (head < before.size() && head < after.size() && IsSame(before[head], after[head])) ++head;
@@ -97,8 +110,8 @@ void Damage::CompareByKeys(std::span<const Polygon> before, std::span<const Poly
     const std::span<const Polygon> changedBefore = before.subspan(head, before.size() - head - tail);
     const std::span<const Polygon> changedAfter = after.subspan(head, after.size() - head - tail);
     if (!PairInPlace(changedBefore, changedAfter)) Match(changedBefore, changedAfter);
-    AddChanged(before.subspan(head), _isKeptBefore);
-    AddChanged(after.subspan(head), _isKeptAfter);
+    AddChanged(before.subspan(head), _isKeptBefore, wideBefore, head);
+    AddChanged(after.subspan(head), _isKeptAfter, wideAfter, head);
 }
 
 void Damage::KeepCopies(size_t before, std::span<const std::int32_t> copies) {
@@ -187,14 +200,16 @@ void Damage::Match(std::span<const Polygon> before, std::span<const Polygon> aft
     }
 }
 
-void Damage::AddChanged(std::span<const Polygon> polygons, const std::vector<std::uint8_t>& isKept) {
-    if (_isWhole || IsSurelyWhole(polygons, isKept)) {
+void Damage::AddChanged(std::span<const Polygon> polygons, const std::vector<std::uint8_t>& isKept,
+                        std::span<const std::uint32_t> wide, size_t first) {
+    if (_isWhole || IsSurelyWhole(polygons, isKept, wide, first)) {
         _isWhole = true;
         return;
     }
     // From the top down, so that the covers above a polygon are known when it is reached.
     _hiding.clear();
     _nearHidingBox = {};
+    _unmarked.clear();
     _wordsPerRow = (static_cast<size_t>(_cellColumns) + 63) / 64;
     _nearHiding.assign(_wordsPerRow * static_cast<size_t>(_cellRows), 0);
     for (size_t i = polygons.size(); i-- > 0 && !_isWhole;) {
@@ -205,7 +220,8 @@ void Damage::AddChanged(std::span<const Polygon> polygons, const std::vector<std
             if (_hiding.size() == kMostHiding && area <= AreaOf(_hiding.back())) continue;
             if (_hiding.size() == kMostHiding) _hiding.pop_back();
             _hiding.insert(std::ranges::upper_bound(_hiding, area, std::greater{}, AreaOf), polygons[i].cover);
-            MarkCells(polygons[i].cover);
+            _nearHidingBox = _nearHidingBox.width > 0 ? Union(_nearHidingBox, polygons[i].cover) : polygons[i].cover;
+            _unmarked.push_back(polygons[i].cover);
         } else if (!Overlap(polygons[i].bounds, _nearHidingBox) || !AreMarked(polygons[i].bounds)) {
             Add(polygons[i].bounds);
         } else {
@@ -216,14 +232,15 @@ void Damage::AddChanged(std::span<const Polygon> polygons, const std::vector<std
 
 // The changed polygon that reaches furthest into the window leaves at least its pixels in the window less what the
 // kept covers above it share with it: all that a cover hides of it, and maybe more.
-bool Damage::IsSurelyWhole(std::span<const Polygon> polygons, const std::vector<std::uint8_t>& isKept) const {
+bool Damage::IsSurelyWhole(std::span<const Polygon> polygons, const std::vector<std::uint8_t>& isKept,
+                           std::span<const std::uint32_t> wide, size_t first) const {
     const PixelRect window{0, 0, _window.width, _window.height};
     size_t largest = polygons.size();
     std::int64_t uncovered = _mostCovered;
-    const std::int64_t height = _window.height;
-    for (size_t i = 0; i < polygons.size() && i < isKept.size(); ++i) {
-        // Few are that wide, and it costs least to tell.
-        if (polygons[i].bounds.width * height <= uncovered || isKept[i]) continue;
+    for (const std::uint32_t at : wide) {
+        // Those before `first`, and past `isKept`, are the same in both pictures.
+        const size_t i = at - first;
+        if (at < first || i >= isKept.size() || isKept[i]) continue;
         const std::int64_t area = AreaOf(CommonPart(polygons[i].bounds, window));
         if (area > uncovered) largest = i, uncovered = area;
     }
@@ -237,16 +254,15 @@ bool Damage::IsSurelyWhole(std::span<const Polygon> polygons, const std::vector<
 
 // A cell is marked once a cover reaches it, and stays marked when the cover gives way to a larger one: a polygon that
 // reaches no marked cell is hidden by no cover.
-void Damage::MarkCells(const PixelRect& rect) {
-    _nearHidingBox = _nearHidingBox.width > 0 ? Union(_nearHidingBox, rect) : rect;
-    const Cells cells = CellsOf(rect);
-    for (int row = cells.top; row <= cells.bottom; ++row) {
-        std::uint64_t* line = _nearHiding.data() + static_cast<size_t>(row) * _wordsPerRow;
-        for (int word = cells.left >> 6; word <= cells.right >> 6; ++word) line[word] |= BitsOf(cells, word);
+bool Damage::AreMarked(const PixelRect& rect) {
+    for (const PixelRect& cover : _unmarked) {
+        const Cells cells = CellsOf(cover);
+        for (int row = cells.top; row <= cells.bottom; ++row) {
+            std::uint64_t* line = _nearHiding.data() + static_cast<size_t>(row) * _wordsPerRow;
+            for (int word = cells.left >> 6; word <= cells.right >> 6; ++word) line[word] |= BitsOf(cells, word);
+        }
     }
-}
-
-bool Damage::AreMarked(const PixelRect& rect) const {
+    _unmarked.clear();
     const Cells cells = CellsOf(rect);
     for (int row = cells.top; row <= cells.bottom; ++row) {
         const std::uint64_t* line = _nearHiding.data() + static_cast<size_t>(row) * _wordsPerRow;

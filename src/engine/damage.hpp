@@ -20,9 +20,15 @@ class Damage {
 public:
     /// Finds what differs from `before` to `after`, in a window of `window`. Where `copies` holds, for each polygon of
     /// `after`, the polygon of `before` that it is a copy of, or a negative number, the copies that come in the order
-    /// of what they were copied from are kept, in place of the polygons found by their keys.
+    /// of what they were copied from are kept, in place of the polygons found by their keys. `wideBefore` and
+    /// `wideAfter` list polygons of each that are `WideFrom` the window, in order; without those that are painted
+    /// afresh, it takes longer to find a picture drawn whole.
     void Compare(std::span<const Polygon> before, std::span<const Polygon> after, platform::PixelSize window,
-                 std::span<const std::int32_t> copies = {});
+                 std::span<const std::int32_t> copies = {}, std::span<const std::uint32_t> wideBefore = {},
+                 std::span<const std::uint32_t> wideAfter = {});
+    /// The least width of a polygon that may damage alone more than is drawn in part, as a backdrop may: only such
+    /// wide polygons can tell at once that a picture is drawn whole.
+    static int WideFrom(platform::PixelSize window);
 
     /// Empty when nothing differs.
     std::span<const platform::PixelRect> Areas() const { return _areas; }
@@ -33,7 +39,8 @@ public:
 
 private:
     /// Keeps the polygons that both draw in the same order, found by their keys.
-    void CompareByKeys(std::span<const Polygon> before, std::span<const Polygon> after);
+    void CompareByKeys(std::span<const Polygon> before, std::span<const Polygon> after,
+                       std::span<const std::uint32_t> wideBefore, std::span<const std::uint32_t> wideAfter);
     bool PairInPlace(std::span<const Polygon> before, std::span<const Polygon> after);
     /// Keeps the copies that come in the same order as what they were copied from.
     void KeepCopies(size_t before, std::span<const std::int32_t> copies);
@@ -42,16 +49,19 @@ private:
     void Add(const platform::PixelRect& bounds);
     /// Puts an area among the others, merging those that lie close.
     void Place(platform::PixelRect area);
-    /// Damages the bounds of the polygons that are not kept, less what the kept ones above them hide.
-    void AddChanged(std::span<const Polygon> polygons, const std::vector<std::uint8_t>& isKept);
+    /// Damages the bounds of the polygons that are not kept, less what the kept ones above them hide. `polygons` are
+    /// those of a picture from `first` on, of which `wide` are wide.
+    void AddChanged(std::span<const Polygon> polygons, const std::vector<std::uint8_t>& isKept,
+                    std::span<const std::uint32_t> wide, size_t first);
     /// Whether one changed polygon alone damages more than is drawn in part, as a backdrop that moves or fades does,
     /// whatever the kept ones above it hide. The rest of the comparison, which could only add to it, is then spared.
-    bool IsSurelyWhole(std::span<const Polygon> polygons, const std::vector<std::uint8_t>& isKept) const;
+    bool IsSurelyWhole(std::span<const Polygon> polygons, const std::vector<std::uint8_t>& isKept,
+                       std::span<const std::uint32_t> wide, size_t first) const;
+    static std::int64_t MostCoveredIn(platform::PixelSize window);
     /// Damages `bounds` less what `_hiding` covers.
     void AddUncovered(const platform::PixelRect& bounds);
-    /// Marks the cells of `_nearHiding` that `rect` reaches; tells whether any that it reaches is marked.
-    void MarkCells(const platform::PixelRect& rect);
-    bool AreMarked(const platform::PixelRect& rect) const;
+    /// Whether any cell of `_nearHiding` that `rect` reaches is marked, once the covers not yet marked are.
+    bool AreMarked(const platform::PixelRect& rect);
     /// The cells that `rect` reaches, from first to last; none when it is empty.
     struct Cells {
         int left, right, top, bottom;
@@ -86,9 +96,12 @@ private:
     /// For each cell of a grid over the window, whether a cover in `_hiding` has reached it.
     /// A bit for each, row after row, each row in whole words.
     std::vector<std::uint64_t> _nearHiding;
+    /// The covers taken into `_hiding` that have not marked their cells yet: they mark them only once a polygon within
+    /// `_nearHidingBox` asks, as most changes lie away from every cover.
+    std::vector<platform::PixelRect> _unmarked;
     size_t _wordsPerRow = 0;
     int _cellColumns = 0, _cellRows = 0;
-    /// Holds every cover that has marked cells; nothing outside it is marked.
+    /// Holds every cover taken into `_hiding`; no cell outside it is marked.
     platform::PixelRect _nearHidingBox;
     std::vector<platform::PixelRect> _pieces;
     std::vector<platform::PixelRect> _spare;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/cover.hpp"
+#include "engine/damage.hpp"
 #include "engine/sprite.hpp"
 
 namespace orvenda {
@@ -147,6 +148,8 @@ void DrawList::Describe(const DrawList* earlier) {
     _copies.resize(_places.size());
     CopiedBatches copied{Batches(), takesCopies ? earlier->Batches() : std::span<const Batch>{}};
     size_t copyCount = 0;
+    _wide.clear();
+    const int wideFrom = Damage::WideFrom({static_cast<int>(_screen.x), static_cast<int>(_screen.y)});
     for (size_t i = 0; i < _places.size(); ++i) {
         Polygon& polygon = _polygons[i];
         const Place& place = _places[i];
@@ -161,6 +164,7 @@ void DrawList::Describe(const DrawList* earlier) {
         // Until it is keyed, if it is.
         polygon = {UnkeyedKey(_picture, i), BoundsOf(place.pixels, _screen), {}};
         _copies[i] = kPaintedAfresh;
+        if (polygon.bounds.width >= wideFrom) _wide.push_back(static_cast<std::uint32_t>(i));
 
         if (place.opaque.Size().x <= 0 || place.opaque.Size().y <= 0 || batch.additive || !batch.hasTexture) continue;
         const std::span corners = std::span{batch.vertices}.subspan(place.firstCorner, place.cornerCount);

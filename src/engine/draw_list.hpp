@@ -71,6 +71,8 @@ public:
     /// that it could save from being drawn again. Its polygons painted afresh have keys that no polygon drawing
     /// otherwise has. Empty when the polygons are keyed.
     std::span<const std::int32_t> Copies() const { return _isKeyed ? std::span<const std::int32_t>{} : _copies; }
+    /// Once the polygons are described, those painted afresh that are `Damage::WideFrom` the window, in order.
+    std::span<const std::uint32_t> Wide() const { return _wide; }
 
 private:
     void Describe(const DrawList* earlier);
@@ -87,6 +89,7 @@ private:
     std::vector<Place> _places;
     std::vector<Polygon> _polygons;
     std::vector<std::int32_t> _copies;
+    std::vector<std::uint32_t> _wide;
     bool _isDescribed = false;
     bool _isKeyed = true;
     std::uint32_t _mayBeAsBefore = 0;

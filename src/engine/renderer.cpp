@@ -37,7 +37,7 @@ bool Renderer::Render(const Node& stage) {
     // The last picture first, so that this one can take from it what is as it was.
     const std::span before = _last->Polygons();
     const std::span after = _picture->Polygons(_last);
-    _damage.Compare(before, after, screen, _picture->Copies());
+    _damage.Compare(before, after, screen, _picture->Copies(), _last->Wide(), _picture->Wide());
     if (_damage.IsWhole()) {
         DrawWhole();
         _window.Present();

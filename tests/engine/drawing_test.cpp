@@ -207,8 +207,17 @@ TEST(Damage, IsWholeWhereAChangeLeftUncoveredReachesMostOfTheWindow) {
               {backdrop(2), hidesLittle},
               {}},
          }) {
+        const auto wide = [](const std::vector<Polygon>& polygons) {
+            std::vector<std::uint32_t> wide;
+            for (size_t i = 0; i < polygons.size(); ++i) {
+                if (polygons[i].bounds.width >= Damage::WideFrom({1000, 700}))
+                    wide.push_back(static_cast<std::uint32_t>(i));
+            }
+            return wide;
+        };
+        const std::vector<std::uint32_t> wideBefore = wide(before), wideAfter = wide(after);
         Damage damage;
-        damage.Compare(before, after, {1000, 700});
+        damage.Compare(before, after, {1000, 700}, {}, wideBefore, wideAfter);
         EXPECT_EQ(damage.IsWhole(), areas.empty()) << change;
         if (!areas.empty()) {
             EXPECT_THAT(std::vector(damage.Areas().begin(), damage.Areas().end()),
