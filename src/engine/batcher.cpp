@@ -107,6 +107,7 @@ bool Batcher::Begin(DrawList& list, const DrawList& last) {
     _last = &last;
     _run = {};
     _topBatch = {};
+    _rowTop = {};
     _batchKeys.clear();
     _nextLike.clear();
     _likes.assign(std::max(_likes.size(), kFirstLikes), Like{});
@@ -217,6 +218,7 @@ DrawList::Batch& Batcher::BatchFor(const Page* page, bool additive, const Rect& 
     const auto isUnder = [&](size_t index) {
         const std::uint64_t lift = LiftAbove(static_cast<std::uint8_t>(index));
         for (int row = cells.top; row <= cells.bottom; ++row) {
+            if (_rowTop[row] <= index) continue;
             const std::uint8_t* at = _topBatch[row].data() + cells.left;
             for (int word = 0; word < wholeWords; ++word, at += 8) {
                 const std::uint64_t cells8 = WordAt(at);
@@ -249,8 +251,11 @@ DrawList::Batch& Batcher::BatchFor(const Page* page, bool additive, const Rect& 
     DrawList::Batch& batch = index == batches.size() ? _list->NewBatch(page, additive) : batches[index];
 
     const auto mark = static_cast<std::uint8_t>(std::min(index, kLastBatch));
-    for (int row = cells.top; row <= cells.bottom; ++row)
+    // No cell that it reaches holds a later call, so that the mark is the latest of each of them.
+    for (int row = cells.top; row <= cells.bottom; ++row) {
         Fill(_topBatch[row].data() + cells.left, cells.right + 1 - cells.left, mark);
+        _rowTop[row] = std::max(_rowTop[row], mark);
+    }
     return batch;
 }
 

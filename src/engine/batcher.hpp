@@ -74,6 +74,8 @@ private:
     /// For each cell of a grid over the window, the latest batch that draws in it; each row with a word's room past
     /// its end, which stays empty, to be read a word at a time.
     std::array<std::array<std::uint8_t, kColumns + 8>, kRows> _topBatch{};
+    /// The latest of each row of `_topBatch`, so that a row that holds none later than a call is passed at once.
+    std::array<std::uint8_t, kRows> _rowTop{};
     /// The page and blending of each batch, and the next batch of the same.
     std::vector<std::uintptr_t> _batchKeys;
     std::vector<std::uint32_t> _nextLike;
