@@ -89,13 +89,16 @@ private:
     std::deque<std::function<void()>> _jobs;
 };
 
-/// Packing a large picture takes milliseconds, so it is done on another thread.
+/// The pixels cut or filled out with clear ones to the picture's size, as the window and the packer read them.
+void FillOut(platform::Bitmap& picture) {
+    picture.width = std::max(picture.width, 0);
+    picture.height = std::max(picture.height, 0);
+    picture.pixels.resize(kPixelBytes * picture.width * static_cast<size_t>(picture.height));
+}
+
+/// Packing a large picture takes milliseconds, so it is done on another thread. The pieces are filled out.
 void Keep(Page& page, int width, int height, std::vector<Piece> pieces) {
-    std::erase_if(pieces, [](const Piece& piece) {
-        return piece.pixels.pixels.empty() ||
-               piece.pixels.pixels.size() !=
-                   kPixelBytes * piece.pixels.width * static_cast<size_t>(piece.pixels.height);
-    });
+    std::erase_if(pieces, [](const Piece& piece) { return piece.pixels.pixels.empty(); });
     Kept& kept = KeptPages()[&page];
     kept = {.width = width, .height = height};
     for (const Piece& piece : pieces) kept.places.push_back({piece.x, piece.y, piece.isFramed, {}});
@@ -173,6 +176,7 @@ void Page::Upload(const platform::Bitmap& pixels) {
 }
 
 void Page::UploadKept(platform::Bitmap pixels) {
+    FillOut(pixels);
     Upload(pixels);
     const int width = pixels.width, height = pixels.height;
     std::vector<Piece> pieces;
@@ -209,6 +213,7 @@ void Page::ReloadKept() {
 }
 
 Sprite MakeSprite(platform::Bitmap pixels) {
+    FillOut(pixels);
     const Rect whole{{0, 0}, {1, 1}};
     const Vec2 size{pixels.width, pixels.height};
     const Rect opaque = IsOpaque(pixels) ? whole : Rect{};
@@ -218,6 +223,7 @@ Sprite MakeSprite(platform::Bitmap pixels) {
 }
 
 std::vector<Sprite> MakeSprites(std::vector<platform::Bitmap> pictures) {
+    for (platform::Bitmap& picture : pictures) FillOut(picture);
     const Sheet sheet = LayOut(pictures);
     const auto page = std::make_shared<Page>();
     if (!sheet.places.empty()) page->Upload({sheet.width, sheet.height});

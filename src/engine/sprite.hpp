@@ -58,7 +58,8 @@ struct Picture {
 using Sprite = std::shared_ptr<const Picture>;
 
 /// A sprite on a page of its own, for a downloaded picture. Main thread only. The page keeps the pixels given, so
-/// that a picture that is not needed after is best moved in.
+/// that a picture that is not needed after is best moved in. Pixels past the picture's size are dropped, and those
+/// missing are clear.
 Sprite MakeSprite(platform::Bitmap pixels);
 /// The same for pictures that are shown together: the small ones share a page, and so their draw calls.
 std::vector<Sprite> MakeSprites(std::vector<platform::Bitmap> pictures);

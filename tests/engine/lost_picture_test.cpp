@@ -87,5 +87,28 @@ TEST(DeviceReset, PutsEveryPageBackOnATextureWithItsPixelsAndHasThePictureDrawnW
     EXPECT_EQ(window.LiveTextures().size(), before.size()) << "each lost texture is given back";
 }
 
+/// A picture whose pixels do not fill its size, by bytes to spare or missing, is put on its sheet filled out with clear
+/// pixels, and put back so after a reset.
+TEST(DeviceReset, PutsASheetBackWithEachOfItsPicturesFilledOut) {
+    for (const int extra : {4, -4}) {
+        driver::Run run{{.size = {480, 270}}};
+        fakes::Window& window = FakeWindow(run);
+        window.keepsPixels = true;
+        run.Start();
+        platform::Bitmap odd = Plain(2, 200);
+        odd.pixels.resize(odd.pixels.size() + extra, 77);
+        const std::vector<Sprite> sheet = MakeSprites({Plain(5, 90), odd});
+        Scenes::Current().Survivors().AddChild("Image", place::Centre({}, {100, 100})).Add<Image>({.sprite = sheet[1]});
+        run.Wait(2);
+        run.GetEngine().Render();
+        const auto before = Textures(window);
+
+        window.ResetDevice();
+        run.Frame();
+        run.GetEngine().Render();
+        EXPECT_EQ(Textures(window), before) << extra << " bytes";
+    }
+}
+
 }  // namespace
 }  // namespace orvenda
