@@ -114,7 +114,7 @@ private:
 };
 
 /// A result that is still to come, such as a request's reply. Copies share it: the maker keeps one to `Fulfil` on the
-/// main thread, and a routine gets the value from `co_await`.
+/// main thread, and one routine takes the value from `co_await`, which moves it out, as a picture is large.
 template <class T>
 class Future {
 public:
@@ -125,7 +125,7 @@ public:
     void await_suspend(Routine::Frame frame) const {
         ResumeWhen(frame, [value = _value] { return value->has_value(); });
     }
-    T await_resume() const { return _value->value(); }
+    T await_resume() const { return std::move(_value->value()); }
 
 private:
     std::shared_ptr<std::optional<T>> _value = std::make_shared<std::optional<T>>();
