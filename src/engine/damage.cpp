@@ -90,7 +90,8 @@ std::int64_t Damage::MostCoveredIn(platform::PixelSize window) {
     return static_cast<std::int64_t>(kMostShare * static_cast<float>(window.width) * static_cast<float>(window.height));
 }
 
-// Within the window, no wider than this, it is no more than the window's height high.
+// A polygon narrower than this, and so no higher within the window than the window, reaches no more than is drawn in
+// part.
 int Damage::WideFrom(platform::PixelSize window) {
     if (window.height <= 0) return std::numeric_limits<int>::max();
     return static_cast<int>(
@@ -288,23 +289,20 @@ Damage::Cells Damage::CellsOf(const PixelRect& rect) const {
 
 void Damage::AddUncovered(const PixelRect& bounds) {
     _pieces.assign(1, bounds);
-    const int boundsRight = bounds.x + bounds.width, boundsBottom = bounds.y + bounds.height;
     for (const PixelRect& hide : _hiding) {
         // Most covers lie away from a polygon, and cut none of its pieces, which lie within its bounds.
-        if (hide.x >= boundsRight || bounds.x >= hide.x + hide.width || hide.y >= boundsBottom ||
-            bounds.y >= hide.y + hide.height) {
-            continue;
-        }
+        if (!Overlap(hide, bounds)) continue;
         if (_pieces.empty()) return;
         if (_pieces.size() > kMostPieces) break;  // Drawing a little more is right too.
         _spare.clear();
         for (const PixelRect& piece : _pieces) {
-            const int left = std::max(piece.x, hide.x), right = std::min(piece.x + piece.width, hide.x + hide.width);
-            const int top = std::max(piece.y, hide.y), bottom = std::min(piece.y + piece.height, hide.y + hide.height);
-            if (left >= right || top >= bottom) {
+            const PixelRect hidden = CommonPart(piece, hide);
+            if (hidden.width <= 0) {
                 _spare.push_back(piece);
                 continue;
             }
+            const int top = hidden.y, bottom = hidden.y + hidden.height;
+            const int left = hidden.x, right = hidden.x + hidden.width;
             const int pieceRight = piece.x + piece.width, pieceBottom = piece.y + piece.height;
             if (top > piece.y) _spare.push_back({piece.x, piece.y, piece.width, top - piece.y});
             if (bottom < pieceBottom) _spare.push_back({piece.x, bottom, piece.width, pieceBottom - bottom});

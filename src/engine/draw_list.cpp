@@ -77,6 +77,7 @@ bool HaveSameBytes(const std::vector<T>& a, const std::vector<T>& b) {
 void DrawList::Begin(Vec2 screen, const Transform& canvasToScreen, float leastCover, const DrawList* copiesFrom) {
     _count = 0;
     _places.clear();
+    _wide.clear();
     _isDescribed = false;
     _isKeyed = true;
     _mayBeAsBefore = 0;
@@ -148,7 +149,6 @@ void DrawList::Describe(const DrawList* earlier) {
     _copies.resize(_places.size());
     CopiedBatches copied{Batches(), takesCopies ? earlier->Batches() : std::span<const Batch>{}};
     size_t copyCount = 0;
-    _wide.clear();
     const int wideFrom = Damage::WideFrom({static_cast<int>(_screen.x), static_cast<int>(_screen.y)});
     for (size_t i = 0; i < _places.size(); ++i) {
         Polygon& polygon = _polygons[i];

@@ -68,9 +68,11 @@ std::optional<platform::Bitmap> gift_cache::Load(platform::Files& files, std::st
 void gift_cache::Store(platform::Files& files, std::string_view name, const platform::Bitmap& picture) {
     const auto path = CachePath(name);
     if (!path) return;
-    std::optional<platform::Bitmap> shrunk;  // Only when it must be, as a copy of a large picture stalls the frame.
-    const platform::Bitmap& fitted =
-        std::max(picture.width, picture.height) <= kMostSide ? picture : shrunk.emplace(FitWithin(picture, kMostSide));
+    // Shrunk only when it must be, as a copy of a picture stalls the frame.
+    std::optional<platform::Bitmap> shrunk;
+    const platform::Bitmap& fitted = std::max(picture.width, picture.height) <= kMostSide
+                                         ? picture
+                                         : shrunk.emplace(platform::FitWithin(picture, kMostSide));
     const std::string png = platform::EncodePng(fitted);
     if (png.size() > kMostPictureBytes)
         return log::Warning(fmt::format("The picture of the gift {} is too large", name));
