@@ -21,8 +21,8 @@ public:
     /// Finds what differs from `before` to `after`, in a window of `window`. Where `copies` holds, for each polygon of
     /// `after`, the polygon of `before` that it is a copy of, or a negative number, the copies that come in the order
     /// of what they were copied from are kept, in place of the polygons found by their keys. `wideBefore` and
-    /// `wideAfter` list polygons of each that are `WideFrom` the window, in order. They only spare time: one that they
-    /// leave out, or one listed that is not wide, changes nothing but how soon a picture drawn whole is found.
+    /// `wideAfter` list polygons of each that are `WideFrom` the window. They only spare time: one that they leave
+    /// out, or one listed that is not wide, changes nothing but how soon a picture drawn whole is found.
     void Compare(std::span<const Polygon> before, std::span<const Polygon> after, platform::PixelSize window,
                  std::span<const std::int32_t> copies = {}, std::span<const std::uint32_t> wideBefore = {},
                  std::span<const std::uint32_t> wideAfter = {});
